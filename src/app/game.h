@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/runtime.h"
+
+/// Brimtide's scenes and start hooks.
+GameDefinition DefineGame();

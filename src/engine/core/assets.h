@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The files under assets/, found from the program's own place whatever the working directory is.
+namespace Assets {
+
+/// The full path of an asset such as "art/coin.svg". A missing one is a `FatalError`.
+std::filesystem::path Path(std::string_view name);
+
+/// The whole content of an asset.
+std::string Read(std::string_view name);
+
+}  // namespace Assets

@@ -1,0 +1,45 @@
+#include "engine/core/log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+namespace {
+
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+std::function<void(Log::Level, std::string_view)> extraListener;
+
+spdlog::level::level_enum ToSpdlog(Log::Level level) {
+  constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+  return kLevels[static_cast<int>(level)];
+}
+
+spdlog::logger& Logger() {
+  static spdlog::logger logger = [] {
+    spdlog::logger made("", std::make_shared<spdlog::sinks::stderr_sink_st>());
+    made.flush_on(spdlog::level::info);
+    return made;
+  }();
+  return logger;
+}
+
+}  // namespace
+
+void Log::Write(Level level, std::string_view message) {
+  Logger().log(ToSpdlog(level), message);
+  if (extraListener) extraListener(level, message);
+}
+
+void Log::AlsoToFile(const std::filesystem::path& file) {
+  Logger().sinks().resize(1);
+  try {
+    Logger().sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, 1));
+  } catch (const spdlog::spdlog_ex& error) {
+    Warn("No log file: {}", error.what());
+  }
+}
+
+void Log::SetConsoleLevel(Level level) { Logger().sinks().front()->set_level(ToSpdlog(level)); }
+
+void Log::Listen(std::function<void(Level, std::string_view)> listener) { extraListener = std::move(listener); }

@@ -1,0 +1,52 @@
+#include "engine/runtime.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/routines.h"
+#include "engine/scene/world.h"
+
+void Runtime::Boot(const GameDefinition& game, int firstScene) {
+  Scenes::SetList(game.scenes);
+  for (const Action& hook : game.beforeFirstScene) Guarded(hook);
+  Scenes::Load(firstScene);
+  Scenes::LoadPending();
+  for (const Action& hook : game.afterFirstScene) Guarded(hook);
+}
+
+void Runtime::RunFrame(const Action& draw) {
+  World& world = World::Get();
+  ++Time::frame;
+  Time::frameScale = Time::scale;
+  Time::scaledFrames += Time::scale;
+
+  Input::BeginFrame();
+
+  world.RunStarts();
+  RunFixedSteps();
+  world.Run(Phase::Update);
+  Routines::ResumeDue();
+  world.Run(Phase::Animate);
+  world.Run(Phase::LateUpdate);
+
+  world.RunStarts();  // What was first shown during this frame is never drawn unstarted.
+  if (draw) draw();
+
+  Routines::ResumeEndOfFrame();
+  world.DestroyDoomed();
+  Scenes::LoadPending();
+}
+
+void Runtime::RunFixedSteps() {
+  for (fixedStepsOwed += Time::scale; fixedStepsOwed >= 1; fixedStepsOwed -= 1) {
+    World::Get().Run(Phase::FixedUpdate);
+  }
+}
+
+void Runtime::SetPaused(bool now) {
+  if (std::exchange(paused, now) == now) return;
+  if (paused) Input::CancelTouches();
+  World::Get().Broadcast([](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Runtime::Shutdown() {
+  World::Get().Broadcast([](Component& component) { component.OnApplicationQuit(); });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/scenes.h"
+
+/// What the runtime needs to know of a game.
+struct GameDefinition {
+  std::vector<SceneDefinition> scenes;
+  /// The start hooks.
+  std::vector<Action> beforeFirstScene;
+  std::vector<Action> afterFirstScene;
+};
+
+/// Runs the game frame by frame. The window, the driver and the tests all go through it.
+class Runtime {
+ public:
+  /// Loads the first scene, between the start hooks.
+  static void Boot(const GameDefinition& game, int firstScene = 0);
+
+  /// One frame of 1/60 s. `draw`, when given, is called at the point where the picture is taken.
+  static void RunFrame(const Action& draw = {});
+
+  /// Tells the game that the application was put away or has come back. The host runs no frames in between.
+  static void SetPaused(bool paused);
+  static bool IsPaused() { return paused; }
+
+  /// Asks the host to end the program after this frame.
+  static void RequestQuit() { quitRequested = true; }
+  /// Answers true once per request.
+  static bool TakeQuitRequest() { return std::exchange(quitRequested, false); }
+  /// Tells the game that the program is ending.
+  static void Shutdown();
+
+ private:
+  static void RunFixedSteps();
+
+  static inline bool paused = false;
+  static inline bool quitRequested = false;
+  static inline double fixedStepsOwed = 0;
+};
