@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/world.h"
 
@@ -38,6 +39,7 @@ void Runtime::RunFrame(const Action& draw) {
 void Runtime::RunFixedSteps() {
   for (fixedStepsOwed += Time::scale; fixedStepsOwed >= 1; fixedStepsOwed -= 1) {
     World::Get().Run(Phase::FixedUpdate);
+    Physics::Step();
   }
 }
 
