@@ -8,9 +8,7 @@
 
 TEST(Curve, HoldsItsEndsAndEasesBetweenKeys) {
   const Curve curve{{1, 10}, {2, 20}, {4, 0, Ease::In}, {5, 7, Ease::Hold}};
-  const struct {
-    float time, value;
-  } cases[] = {{-3, 10}, {1.5f, 15}, {2, 20}, {3, 15}, {4.99f, 0}, {5, 7}, {9, 7}};
+  const struct { float time, value; } cases[] = {{-3, 10}, {1.5f, 15}, {2, 20}, {3, 15}, {4.99f, 0}, {5, 7}, {9, 7}};
   for (auto [time, value] : cases) EXPECT_FLOAT_EQ(curve(time), value) << time;
   EXPECT_GT((Curve{{0, 0}, {1, 1, Ease::OutBack}}(0.6f)), 1);
 }

@@ -4,10 +4,14 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <mutex>
+
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 
+/// The speaker's thread writes too.
+std::recursive_mutex writing;
 std::function<void(Log::Level, std::string_view)> extraListener;
 
 spdlog::level::level_enum ToSpdlog(Log::Level level) {
@@ -27,11 +31,13 @@ spdlog::logger& Logger() {
 }  // namespace
 
 void Log::Write(Level level, std::string_view message) {
+  const std::scoped_lock lock(writing);
   Logger().log(ToSpdlog(level), message);
   if (extraListener) extraListener(level, message);
 }
 
 void Log::AlsoToFile(const std::filesystem::path& file) {
+  const std::scoped_lock lock(writing);
   Logger().sinks().resize(1);
   try {
     Logger().sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, 1));
