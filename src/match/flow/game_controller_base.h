@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+
+class BallBase;
+class CameraMove;
+class PlayerRacket;
+
+/// What the controllers of all play scenes share: the state that the ball and the rackets consult every frame, the
+/// mode that the menus chose, pausing and leaving.
+class GameControllerBase : public Component {
+ public:
+  static inline bool StageGame = false;        ///< A stage of the course is played. Outranks LevelSelectGame.
+  static inline bool LevelSelectGame = false;  ///< The computer battle is played.
+  static inline bool Training = false;         ///< The play scene is the training scene.
+  static inline bool gameEnd = false;          ///< The match or drill is over.
+
+  Ref<BallBase> ball;
+  Ref<PlayerRacket> player;
+  Ref<CameraMove> mainCamera;
+  Ref<Node> PauseDialog;
+
+  bool pause = false;              ///< The rackets do nothing.
+  bool playerShot = false;         ///< The player hit the ball last.
+  bool serveInterval = true;       ///< The next serve is blocked.
+  bool serve = false;              ///< The serve of this point has been hit.
+  float serveIntervalTime = 0.5f;  ///< The least wait before a serve.
+  float addInterval = 0;           ///< What banners add to the wait before the next serve.
+
+  void Start() override;
+
+  virtual bool ServerIsPlayer() const = 0;
+  virtual void ServeHit() {}
+  /// A shot has landed on the receiver's half.
+  virtual void BallLanded() {}
+  /// What follows a rally. The ball runs it; `judgeAnim` shows the umpire's call, if there is one.
+  virtual Routine RallyEnd(bool let, Action judgeAnim) = 0;
+
+ protected:
+  /// Lets the next serve be played after this much game time.
+  Routine ServeInterval(float intervalTime);
+  void PauseOn();
+  void PauseOff();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+/// Judges the player's tries at each step of the tutorial.
+class TutorialCheck {
+ public:
+  enum class TutorialMenu { Move, Hit, Smash, Curve, Cut, Stop, Serve };
+
+  static inline bool OnceTutorial = false;     ///< A single step was chosen on the title screen.
+  static inline bool OnceTutorialEnd = false;  ///< That step has ended.
+  static inline bool ServeTutorial = false;    ///< The serve step runs, so the player serves.
+};
