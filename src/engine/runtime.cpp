@@ -1,9 +1,11 @@
 #include "engine/runtime.h"
 
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/world.h"
+#include "engine/store/store.h"
 
 void Runtime::Boot(const GameDefinition& game, int firstScene) {
   Scenes::SetList(game.scenes);
@@ -19,6 +21,7 @@ void Runtime::RunFrame(const Action& draw) {
   Time::frameScale = Time::scale;
   Time::scaledFrames += Time::scale;
 
+  Http::Poll();
   Input::BeginFrame();
 
   world.RunStarts();
@@ -34,6 +37,7 @@ void Runtime::RunFrame(const Action& draw) {
   Routines::ResumeEndOfFrame();
   world.DestroyDoomed();
   Scenes::LoadPending();
+  Store::EndFrame();
 }
 
 void Runtime::RunFixedSteps() {
@@ -47,8 +51,10 @@ void Runtime::SetPaused(bool now) {
   if (std::exchange(paused, now) == now) return;
   if (paused) Input::CancelTouches();
   World::Get().Broadcast([](Component& component) { component.OnApplicationPause(paused); });
+  if (paused) Store::Commit();
 }
 
 void Runtime::Shutdown() {
   World::Get().Broadcast([](Component& component) { component.OnApplicationQuit(); });
+  Store::Commit();
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The key-value save store: a map in memory over one file. It also works with no file open.
+/// Reading a key as another kind than it holds gives the fallback.
+class Store {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetText(std::string_view key, std::string_view fallback = {});
+  static bool Has(std::string_view key);
+  static const Values& All();
+
+  static void SetInt(std::string_view key, int value);
+  /// A value that is not finite is refused.
+  static void SetFloat(std::string_view key, float value);
+  static void SetText(std::string_view key, std::string_view value);
+  static void Delete(std::string_view key);
+  static void DeleteAll();
+
+  /// Asks for everything changed to be written, as one transaction, when this frame ends.
+  static void Save();
+  /// Ignores every later change, so that nothing writes into a store that was emptied for good.
+  static void Freeze();
+
+  /// Replaces the contents with those of `file`. A damaged file is set aside under another name.
+  static void Open(const std::filesystem::path& file);
+  /// Forgets the file and the contents, without committing.
+  static void Close();
+  /// Commits if `Save` asked for it, or if it is time to try a failed commit again.
+  static void EndFrame();
+  /// Writes every change now. On failure the changes are kept for another try.
+  static bool Commit();
+};

@@ -1,0 +1,89 @@
+#include "engine/store/store_file.h"
+
+#include <sqlite3.h>
+
+#include <string_view>
+
+namespace {
+
+constexpr int kReadWaitMs = 1000;
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+Store::Value ValueAt(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+    default: return TextAt(row, column);
+  }
+}
+
+void Bind(sqlite3_stmt* statement, int index, int value) { sqlite3_bind_int(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, float value) { sqlite3_bind_double(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+  sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+StoreFile::StoreFile(const std::filesystem::path& path) : db(nullptr, sqlite3_close) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(path.c_str(), &opened);
+  db.reset(opened);
+  if (result != SQLITE_OK) Fail();
+}
+
+Store::Values StoreFile::ReadAll() {
+  sqlite3_busy_timeout(db.get(), kReadWaitMs);
+  const Statement check = Prepare("PRAGMA quick_check(1)");
+  if (!Step(check) || TextAt(check.get(), 0) != "ok") throw Error("the file fails its integrity check", false);
+
+  Store::Values values;
+  // A file whose first commit never finished has no table yet.
+  if (Step(Prepare("SELECT 1 FROM sqlite_master"))) {
+    const Statement rows = Prepare("SELECT key, value FROM prefs");
+    while (Step(rows)) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+  }
+  sqlite3_busy_timeout(db.get(), 0);  // A commit runs inside a frame and must not wait.
+  return values;
+}
+
+void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& values) {
+  Run("BEGIN IMMEDIATE");
+  try {
+    Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
+    const Statement put = Prepare("REPLACE INTO prefs VALUES (?, ?)");
+    const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?");
+    for (const std::string& key : keys) {
+      const auto found = values.find(key);
+      const Statement& statement = found == values.end() ? erase : put;
+      Bind(statement.get(), 1, key);
+      if (found != values.end()) std::visit([&](const auto& value) { Bind(put.get(), 2, value); }, found->second);
+      Step(statement);
+      sqlite3_reset(statement.get());
+    }
+    Run("COMMIT");
+  } catch (const Error&) {
+    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+StoreFile::Statement StoreFile::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+  return {statement, sqlite3_finalize};
+}
+
+bool StoreFile::Step(const Statement& statement) {
+  const int result = sqlite3_step(statement.get());
+  if (result != SQLITE_ROW && result != SQLITE_DONE) Fail();
+  return result == SQLITE_ROW;
+}
+
+void StoreFile::Run(const char* sql) { Step(Prepare(sql)); }
+
+void StoreFile::Fail() const { throw Error(sqlite3_errmsg(db.get()), sqlite3_errcode(db.get()) == SQLITE_BUSY); }

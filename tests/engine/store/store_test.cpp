@@ -1,0 +1,168 @@
+#include "engine/store/store.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <random>
+
+#include "engine/store/pref.h"
+#include "engine/store/profile.h"
+#include "engine/store/store_file.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StoreOnDisk : public testing::Test {
+ protected:
+  void SetUp() override { Store::Open(file); }
+  void TearDown() override { Store::Close(); }
+  Store::Values OnDisk() const { return StoreFile(file).ReadAll(); }
+
+  TempFolder folder;
+  fs::path file = folder / "save.db";
+};
+
+TEST_F(StoreOnDisk, SaveWritesTheWholeFrameAtItsEndAndEachValueKeepsItsKind) {
+  Store::SetInt("gone", 1);
+  Store::EndFrame();
+  EXPECT_TRUE(OnDisk().empty()) << "nobody asked for a save";
+  Store::Commit();
+
+  Store::Save();
+  Store::DeleteAll();
+  Store::SetInt("int", INT_MIN);
+  Store::SetFloat("whole float", 2);
+  Store::SetFloat("float", 0.09F);
+  Store::SetFloat("float", NAN);
+  Store::SetText("digits", "007");
+  Store::SetText("'; odd", std::string("\xff\0x", 3));
+  Store::SetText("empty", "");
+  EXPECT_EQ(OnDisk(), (Store::Values{{"gone", 1}}));
+  Store::EndFrame();
+
+  const Store::Values written = Store::All();
+  Store::Open(file);
+  EXPECT_EQ(Store::All(), written);
+  EXPECT_EQ(Store::GetFloat("float"), 0.09F);
+  EXPECT_EQ(Store::GetInt("digits", -1), -1);
+}
+
+TEST_F(StoreOnDisk, ADamagedFileIsSetAsideAndNeverOverwritten) {
+  std::ofstream(file) << "this is not a database";
+  Store::Open(file);
+  for (int i = 0; i < 2000; ++i) Store::SetInt("key" + std::to_string(i), i);
+  ASSERT_TRUE(Store::Commit());
+
+  const auto half = fs::file_size(file) / 2;
+  fs::resize_file(file, half);
+  Store::Open(file);
+  EXPECT_TRUE(Store::All().empty());
+  EXPECT_EQ(fs::file_size(folder / "save.db.damaged"), 22U);
+  EXPECT_EQ(fs::file_size(folder / "save.db.damaged2"), half);
+}
+
+TEST_F(StoreOnDisk, AFullDiskKeepsTheLastSaveAndTheCommitIsTriedAgain) {
+  Store::SetInt("coins", 1);
+  ASSERT_TRUE(Store::Commit());
+
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{32768, roomy.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  Store::SetInt("coins", 2);
+  Store::SetText("large", std::string(100000, 'x'));
+  const bool committed = Store::Commit();
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(OnDisk(), (Store::Values{{"coins", 1}}));
+
+  for (int frame = 0; frame < 600; ++frame) Store::EndFrame();
+  EXPECT_EQ(OnDisk(), Store::All());
+}
+
+TEST_F(StoreOnDisk, AWriterKilledAtAnyMomentLeavesAWholeCommit) {
+  constexpr int kKeys = 300;
+  std::mt19937 random(1);
+  for (int round = 0; round < 30; ++round) {
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+      for (int generation = Store::GetInt("generation") + 1;; ++generation) {
+        Store::DeleteAll();
+        Store::SetInt("generation", generation);
+        for (int i = 0; i < kKeys; ++i) Store::SetInt(std::to_string(generation) + "/" + std::to_string(i), generation);
+        if (!Store::Commit() || write(reports[1], &generation, sizeof generation) < 0) _exit(1);
+      }
+    }
+    close(reports[1]);
+    int confirmed = 0;
+    ASSERT_GT(read(reports[0], &confirmed, sizeof confirmed), 0);
+    usleep(random() % 8000);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    while (read(reports[0], &confirmed, sizeof confirmed) > 0) continue;
+    close(reports[0]);
+
+    Store::Open(file);
+    const int generation = Store::GetInt("generation");
+    ASSERT_GE(generation, confirmed);
+    ASSERT_EQ(Store::All().size(), kKeys + 1U);
+    for (const auto& [key, value] : Store::All()) ASSERT_EQ(std::get<int>(value), generation) << key;
+  }
+}
+
+TEST(Pref, AValueOutOfRangeReadsAsTheDefaultAndSumsStopAtTheEnds) {
+  const Pref<int> level{"level", 3, {0, 9}}, coins{"coins"};
+  level = 10;
+  EXPECT_EQ(level, 3);
+  EXPECT_EQ(level += 100, 9);
+  EXPECT_EQ(level -= 100, 0);
+  coins = INT_MAX - 1;
+  EXPECT_EQ(coins += 5, INT_MAX);
+  EXPECT_EQ(coins -= INT_MIN, INT_MAX);
+  coins = level;
+  EXPECT_EQ(Store::GetInt("coins", -1), 0);
+}
+
+TEST(Profile, ASecondInstanceIsRefused) {
+  const TempFolder folder;
+  Profile::Open(folder / "player");
+  const pid_t first = fork();  // Inherits the lock, and so stands for the game that is already running.
+  if (first == 0) _exit(pause());
+  EXPECT_THROW(Profile::Open(folder / "player"), std::runtime_error);
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+  EXPECT_NO_THROW(Profile::Open(folder / "player"));
+  Profile::Close();
+}
+
+TEST(Profile, DeletingItsFilesFollowsNoLinkAndSparesTheSave) {
+  const TempFolder folder;
+  fs::create_directory(folder / "outside");
+  Profile::Open(folder / "player");
+  for (const fs::path& file : {folder / "outside/keep", Profile::StorePath(), Profile::Files() / "a"}) {
+    std::ofstream(file) << "x";
+  }
+  fs::create_directory_symlink(folder / "outside", Profile::Files() / "link");
+  fs::remove(Profile::Cache());
+  fs::create_directory_symlink(folder / "outside", Profile::Cache());
+
+  Profile::DeleteFiles();
+  EXPECT_TRUE(fs::is_empty(Profile::Files()));
+  EXPECT_TRUE(fs::is_empty(Profile::Cache()));
+  EXPECT_TRUE(fs::exists(folder / "outside/keep"));
+  EXPECT_TRUE(fs::exists(Profile::StorePath()));
+  Profile::Close();
+}
+
+}  // namespace
