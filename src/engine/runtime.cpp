@@ -6,6 +6,7 @@
 #include "engine/scene/routines.h"
 #include "engine/scene/world.h"
 #include "engine/store/store.h"
+#include "engine/ui/ui.h"
 
 void Runtime::Boot(const GameDefinition& game, int firstScene) {
   Scenes::SetList(game.scenes);
@@ -23,6 +24,7 @@ void Runtime::RunFrame(const Action& draw) {
 
   Http::Poll();
   Input::BeginFrame();
+  Ui::Dispatch();
 
   world.RunStarts();
   RunFixedSteps();

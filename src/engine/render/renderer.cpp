@@ -7,6 +7,7 @@
 #include "engine/render/image_effect.h"
 #include "engine/render/target.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 
 namespace {
 
@@ -47,12 +48,15 @@ void Renderer::Draw() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
+  Ui::DrawBackdrops();
+
   Cast cast;
   cast.Gather(World::Get().SceneRoot());
   cast.Gather(World::Get().PersistentRoot());
   for (const Camera* camera : cast.Cameras()) DrawCamera(cast, *camera);
 
   DrawIntoWindow(Screen::Stage());
+  Ui::DrawOverlays();
   gl::TrimTargetPools();
 }
 

@@ -17,6 +17,9 @@ glm::ivec2 PixelSize(Vec2 canvasSize) { return glm::max(glm::round(canvasSize * 
 
 /// The pixels that the camera of a set draws.
 class CameraSource : public Texture::Source {
+ public:
+  glm::ivec2 Size() const override { return target ? target->Size() : glm::ivec2(0); }
+
  protected:
   bool Has(glm::ivec2 size) const { return target && target->Size() == size; }
 

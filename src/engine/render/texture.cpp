@@ -23,6 +23,8 @@ class PaintedSource : public Texture::Source {
     return image->Name();
   }
 
+  glm::ivec2 Size() const override { return size; }
+
   void Write(int x, int y, const Bitmap& patch) override { patches.push_back({x, y, patch}); }
 
  private:
@@ -33,6 +35,7 @@ class PaintedSource : public Texture::Source {
 
   void Upload(Bitmap bitmap) {
     paint = nullptr;
+    size = {bitmap.Width(), bitmap.Height()};
     image.emplace(sampling);
     UploadLevel(0, bitmap);
     // Halving here spares a software driver from compiling a shader for it, which would delay the first picture.
@@ -49,6 +52,7 @@ class PaintedSource : public Texture::Source {
 
   std::function<Bitmap()> paint;
   Sampling sampling;
+  glm::ivec2 size;
   std::optional<gl::Image> image;
   std::vector<Patch> patches;
 };
@@ -64,6 +68,12 @@ Texture Texture::Painted(std::function<Bitmap()> paint, Sampling sampling) {
 
 void Texture::Write(int x, int y, const Bitmap& patch) const {
   if (source && !patch.Empty()) source->Write(x, y, patch);
+}
+
+glm::ivec2 Texture::Size() const {
+  if (!source) return {1, 1};
+  source->Prepare();
+  return source->Size();
 }
 
 void Texture::Bind() const {

@@ -23,6 +23,8 @@ class Texture {
     /// Brings the pixels up to date and returns the driver's name for them. Leaves the drawing state as it was, but
     /// for the bound texture.
     virtual unsigned Prepare() = 0;
+    /// In pixels, once prepared.
+    virtual glm::ivec2 Size() const = 0;
     virtual void Write(int /*x*/, int /*y*/, const Bitmap& /*patch*/) {}
   };
 
@@ -36,6 +38,8 @@ class Texture {
   void Write(int x, int y, const Bitmap& patch) const;
   /// Makes this the texture of the following draw calls. For the engine's painters.
   void Bind() const;
+  /// In pixels; makes them first if need be. For the engine's painters.
+  glm::ivec2 Size() const;
 
   explicit operator bool() const { return source != nullptr; }
   bool operator==(const Texture&) const = default;

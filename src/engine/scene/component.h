@@ -8,11 +8,14 @@
 
 class Collider;
 class Node;
+class Widget;
 
 /// A piece of behaviour on a node. It overrides the hooks that it needs and costs nothing in the other phases.
-/// Its node is not known in its constructor; `Awake` is the first place to use it.
+/// Its node is not known in its constructor; `OnAttach` is the first place to use it.
 class Component : public Object {
  public:
+  /// Inside `Node::Add`, even on a hidden node: makes the parts that a builder then dresses.
+  virtual void OnAttach() {}
   /// Once, when its node is first active and the scene or template around it is whole.
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -34,6 +37,9 @@ class Component : public Object {
 
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+
+  /// Spares the interface a dynamic cast for every component in every frame.
+  virtual Widget* AsWidget() { return nullptr; }
 
   Node& GetNode() const { return *owner; }
 

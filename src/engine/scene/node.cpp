@@ -93,6 +93,7 @@ void Node::Attach(std::unique_ptr<Component> component, unsigned phases) {
   Component& added = *components.emplace_back(std::move(component));
   added.owner = this;
   added.phases = phases;
+  added.OnAttach();
   World::Get().Admit(added);
 }
 

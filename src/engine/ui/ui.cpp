@@ -1,0 +1,69 @@
+#include "engine/ui/ui.h"
+
+#include "engine/device/screen.h"
+#include "engine/ui/gestures.h"
+#include "engine/ui/label.h"
+#include "engine/ui/paint/painter.h"
+#include "engine/ui/survey.h"
+
+namespace {
+
+void Draw(Survey::Canvases which) {
+  const Survey survey(which);
+  if (survey.Entries().empty()) return;
+  Painter& painter = Painter::Get();
+  const Affine toPixels = painter.Begin();
+  for (const Survey::Entry& entry : survey.Entries()) {
+    if (entry.alpha <= 0) continue;
+    ForEachWidget(*entry.node, [&](Widget& widget) {
+      if (widget.role != Graphic::kRole) return;
+      painter.SetClip(toPixels(entry.clip));
+      static_cast<Graphic&>(widget).Paint(painter, toPixels * entry.toCanvas, entry.alpha);
+    });
+  }
+  painter.End();
+}
+
+}  // namespace
+
+void Ui::Dispatch() {
+  static Gestures gestures;
+  gestures.Dispatch();
+  const Survey arranged;  // The rules read positions whether or not a picture was drawn.
+}
+
+void Ui::DrawBackdrops() { Draw(Survey::Canvases::Backdrops); }
+
+void Ui::DrawOverlays() { Draw(Survey::Canvases::Overlays); }
+
+void Ui::LayOut(Node& node) { const Survey arranged(node); }
+
+std::vector<Node*> Ui::HitsAt(Vec2 screenPoint) { return Survey().HitsAt(Screen::ToCanvas(screenPoint)); }
+
+bool Ui::IsOver(Vec2 screenPoint) { return !HitsAt(screenPoint).empty(); }
+
+Control* Ui::ControlAt(Vec2 screenPoint) {
+  const std::vector<Node*> hits = HitsAt(screenPoint);
+  return hits.empty() ? nullptr : Gestures::ControlFor(hits.front());
+}
+
+std::vector<Node*> Ui::VisibleNodes() {
+  const Survey survey;
+  std::vector<Node*> nodes;
+  for (const Survey::Entry& entry : survey.Entries()) {
+    const Extent area = entry.toCanvas(Extent::Around({}, entry.node->size));
+    if (entry.alpha > 0 && area.Overlaps(entry.clip)) nodes.push_back(entry.node);
+  }
+  return nodes;
+}
+
+std::vector<std::string> Ui::VisibleTexts() {
+  std::vector<std::string> texts;
+  for (const Node* node : VisibleNodes()) {
+    ForEachWidget(*node, [&](const Widget& widget) {
+      const auto* label = dynamic_cast<const Label*>(&widget);
+      if (label && label->color.a > 0 && !label->GetText().empty()) texts.push_back(label->GetText());
+    });
+  }
+  return texts;
+}
