@@ -91,7 +91,8 @@ int GimmickOpponent(int gimmickStage) {
 }
 
 StageMst GimmickRow(int stageID, int gimmickStage, const Segment& segment) {
-  return {stageID, GimmickStage, gimmickStage % kGimmickCount + 1, GimmickOpponent(gimmickStage), segment.score, segment.set};
+  return {stageID,       GimmickStage, gimmickStage % kGimmickCount + 1, GimmickOpponent(gimmickStage),
+          segment.score, segment.set};
 }
 
 StageMst TrainingRow(int stageID, int trainingStage) {
@@ -116,15 +117,9 @@ MstData::Course BuildCourse() {
       opponent = segment->firstOpponent;
     }
     switch (TypeOf(id)) {
-      case NormalStage:
-        course[id] = {id, NormalStage, 0, opponent++, segment->score, segment->set};
-        break;
-      case GimmickStage:
-        course[id] = GimmickRow(id, gimmickStages++, *segment);
-        break;
-      case TrainingStage:
-        course[id] = TrainingRow(id, trainingStages++);
-        break;
+      case NormalStage: course[id] = {id, NormalStage, 0, opponent++, segment->score, segment->set}; break;
+      case GimmickStage: course[id] = GimmickRow(id, gimmickStages++, *segment); break;
+      case TrainingStage: course[id] = TrainingRow(id, trainingStages++); break;
     }
   }
   return course;

@@ -14,7 +14,8 @@ void RacketData::Load(const RacketModelData& racket) {
 
 const RacketModelData* RacketData::NextProgressRacket() {
   for (const RacketModelData& racket : MstData::RacketMsts) {
-    if (racket.getType == RacketModelData::kByProgress && SaveData::RacketOpenLoad(racket.racketID) == 0) return &racket;
+    if (racket.getType == RacketModelData::kByProgress && SaveData::RacketOpenLoad(racket.racketID) == 0)
+      return &racket;
   }
   return nullptr;
 }

@@ -18,7 +18,9 @@ struct RacketData {
   static constexpr std::array<int, 10> UnLockNumberStage{0, 55, 120, 210, 340, 420, 550, 680, 790, 910};
 
   /// Whether a handle is held like a pen.
-  static constexpr bool PenRacketCheck(int racketModelNumber) { return racketModelNumber == 0 || racketModelNumber == 4; }
+  static constexpr bool PenRacketCheck(int racketModelNumber) {
+    return racketModelNumber == 0 || racketModelNumber == 4;
+  }
 
   /// Makes `racket`, at its stored level, the current one.
   static void Load(const RacketModelData& racket);

@@ -14,26 +14,28 @@ struct SaveData {
   static inline const Pref<std::string> GenerateId{"QL.User.GenerateId.Key", ""};  ///< The server's id for this player.
   static inline const Pref<std::string> UserName{"UserNameSave", "Player"};
   static inline const Pref<int> UserDataSet{"UserDataSetSave", 0};  ///< 1 once the profile was confirmed.
-  static inline const Pref<Country> CountrySelect{"CountrySelectSave", Country::Germany, {Country::Germany, Country::Monaco}};
+  static inline const Pref<Country> CountrySelect{
+      "CountrySelectSave", Country::Germany, {Country::Germany, Country::Monaco}};
   static inline const Pref<int> CountrySelectCheck{"CountrySelectCheckSave", 0};  ///< 1 once the player has chosen.
-  static inline const Pref<std::string> UpdateContentsVer{"UpdateContentsVerSave", ""};  ///< The last version announced.
+  static inline const Pref<std::string> UpdateContentsVer{"UpdateContentsVerSave",
+                                                          ""};  ///< The last version announced.
 
   // Settings
   static inline const Pref<int> ConfigBGM{"ConfigBGMSave", 1};
   static inline const Pref<int> ConfigSE{"ConfigSESave", 1};
   static inline const Pref<int> LanguageKey{"LanguageKeySave", -1, {-1, 2}};  ///< -1 follows the device.
-  static inline const Pref<int> Notification1{"Notification1Save", 1};  ///< Lives are full.
-  static inline const Pref<int> Notification2{"Notification2Save", 1};  ///< The login bonus is ready.
+  static inline const Pref<int> Notification1{"Notification1Save", 1};        ///< Lives are full.
+  static inline const Pref<int> Notification2{"Notification2Save", 1};        ///< The login bonus is ready.
   static inline const Pref<float> RacketGripPosX{"RacketGripPosXSave", 0};
   static inline const Pref<float> RacketGripPosY{"RacketGripPosYSave", 0.09f};
 
   // The racket in use
   static inline const Pref<int> PlayerSelectRacket{"PlayerSelectRacketSave", 0, {0, 39}};  ///< An index.
-  static inline const Pref<int> UseRacket{"UseRacketSave", 0, {0, 40}};  ///< A racketID.
+  static inline const Pref<int> UseRacket{"UseRacketSave", 0, {0, 40}};                    ///< A racketID.
 
   // The world-ranking ladder
   static inline const Pref<int> PlayerRankingNumber{"PlayerRankingNumberSave", 0, {0, 200}};  ///< Opponents beaten.
-  static inline const Pref<int> WorldModeSelect{"WorldModeSelectSave", 0, {0, 1}};  ///< The league shown.
+  static inline const Pref<int> WorldModeSelect{"WorldModeSelectSave", 0, {0, 1}};            ///< The league shown.
   static inline const Pref<int> FirstWorldTour{"FirstWorldTourSave", 0};
   static inline const Pref<int> RankingPlayCount{"RankingPlayCountSave", 0};
   static inline const Pref<int> WorldTourMove{"WorldTourMoveSave", 0};  ///< 1 makes the title offer the ladder.
@@ -51,19 +53,19 @@ struct SaveData {
   static inline const Pref<int> CoinCount{"CoinCountSave", 0, kBalance};
   static inline const Pref<int> PointCount{"PointCountSave", 0, kBalance};
   static inline const Pref<int> LifeCount{"LifeCountSave", 5, kBalance};
-  static inline const Pref<float> LifeCounter{"LifeCounterSave", 0};  ///< Seconds to the next life.
+  static inline const Pref<float> LifeCounter{"LifeCounterSave", 0};          ///< Seconds to the next life.
   static inline const Pref<std::string> LifeMoveTime{"LifeUseTimeSave", ""};  ///< When lives were last updated.
-  static inline const Pref<int> VideoLifeCount{"VideoLifeCountSave", 1};  ///< Life videos left today.
+  static inline const Pref<int> VideoLifeCount{"VideoLifeCountSave", 1};      ///< Life videos left today.
 
   // Play counters, first visits and the tutorial
-  static inline const Pref<int> LogInCount{"LogInCountSave", 0};  ///< Application starts.
+  static inline const Pref<int> LogInCount{"LogInCountSave", 0};      ///< Application starts.
   static inline const Pref<float> AllPlayTime{"AllPlayTimeSave", 0};  ///< Seconds.
   static inline const Pref<int> TrainingPlayCount{"TrainingPlayCountSave", 0};
   static inline const Pref<int> ChallengePlayCount{"ChallengePlayCountSave", 0};
   static inline const Pref<int> OffLineBattleCount{"OffLineBattleCountSave", 0};
   static inline const Pref<int> GachaPlayCount{"GachaPlayCountSave", 0};
   static inline const Pref<int> FirstTraining{"FirstTrainingSave", 0};
-  static inline const Pref<int> TutorialPlay{"TutorialPlaySave", 0};  ///< 1 once finished or skipped.
+  static inline const Pref<int> TutorialPlay{"TutorialPlaySave", 0};               ///< 1 once finished or skipped.
   static inline const Pref<int> TutorialPlayNumber{"TutorialPlayNumberSave", -2};  ///< The step reached; -1 skipped.
 
   // Statistics, which the player can reset
@@ -90,7 +92,7 @@ struct SaveData {
   static inline const Pref<int> RallyAverageNumber{"RallyAverageNumberSave", 0, {0, 9}};  ///< The next slot.
 
   // Review prompts
-  static inline const Pref<int> AppRateFlg{"AppRateFlgSave", 0};  ///< 1 once rated or declined.
+  static inline const Pref<int> AppRateFlg{"AppRateFlgSave", 0};            ///< 1 once rated or declined.
   static inline const Pref<int> FirstAppRateFlg{"FirstAppRateFlgSave", 0};  ///< 1 once rated.
   static inline const Pref<int> AppRateCount{"AppRateCountSave", 0};
   static inline const Pref<int> SecondAppRateFlg{"SecondAppRateFlgSave", 0};  ///< 1 once asked about enjoyment.
@@ -100,7 +102,8 @@ struct SaveData {
   // The login bonus
   static inline const Pref<std::string> LoginBonusGetDate{"LoginBonusGetDateSave", ""};
   static inline const Pref<int> ContinuousLogin{"ContinuousLoginSave", 0};
-  static inline const Pref<int> ContinuousLoginSub{"ContinuousLoginSubSave", 0, {0, 7}};  ///< The bonus day last received.
+  static inline const Pref<int> ContinuousLoginSub{
+      "ContinuousLoginSubSave", 0, {0, 7}};  ///< The bonus day last received.
   static inline const Pref<int> TotalLogin{"TotalLoginSave", 0};
   static inline const Pref<int> FirstLoginAction{"FirstLoginActionSave", 0};
   static inline const Pref<int> LoginBonusGetCheck{"LoginBonusGetCheckSave", 0};

@@ -61,15 +61,17 @@ TEST(Roster, ReproducesTheReferenceOpponents) {
 }
 
 TEST(Roster, LabelsRanksWithTheRightOrdinal) {
-  const std::pair<int, const char*> cases[] = {{0, "100th"},  {11, "89th"},  {88, "12th"},  {189, "11th"}, {187, "13th"},
-                                               {179, "21st"}, {178, "22nd"}, {177, "23rd"}, {199, "1st"}};
+  const std::pair<int, const char*> cases[] = {{0, "100th"},  {11, "89th"},  {88, "12th"},
+                                               {189, "11th"}, {187, "13th"}, {179, "21st"},
+                                               {178, "22nd"}, {177, "23rd"}, {199, "1st"}};
   for (auto [id, label] : cases) EXPECT_EQ(MstData::EnemyMsts[id].rankEng, label);
   EXPECT_EQ(MstData::EnemyMsts[111].rank, "89位");
   EXPECT_EQ(MstData::EnemyMsts[111].rankChn, "第89位");
 }
 
 TEST(Roster, HasItsSpreadOfLevelsCountriesAndNames) {
-  EXPECT_EQ(Tally(League(0), &EnemyMst::level), (Counts{{1, 13}, {2, 12}, {3, 11}, {4, 10}, {5, 16}, {6, 21}, {7, 17}}));
+  EXPECT_EQ(Tally(League(0), &EnemyMst::level),
+            (Counts{{1, 13}, {2, 12}, {3, 11}, {4, 10}, {5, 16}, {6, 21}, {7, 17}}));
   EXPECT_EQ(Tally(League(0), &EnemyMst::materialNumber),
             (Counts{{0, 10}, {1, 12}, {2, 12}, {3, 11}, {4, 16}, {5, 13}, {6, 11}, {7, 7}, {8, 5}, {9, 3}}));
 
@@ -97,7 +99,8 @@ TEST(Catalogue, HasItsSpreadOfRaritiesHandlesAndSources) {
 }
 
 TEST(Catalogue, MedalsOpenTheLevelsGateByGate) {
-  const std::pair<int, int> cases[] = {{0, 100}, {179, 100}, {180, 125}, {359, 150}, {469, 175}, {470, 200}, {600, 200}};
+  const std::pair<int, int> cases[] = {{0, 100},   {179, 100}, {180, 125}, {359, 150},
+                                       {469, 175}, {470, 200}, {600, 200}};
   for (auto [medals, levels] : cases) EXPECT_EQ(MstData::OpenLevelCount(medals), levels) << medals;
 }
 

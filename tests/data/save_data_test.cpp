@@ -21,9 +21,11 @@ TEST(SaveData, KeepsTheKeysThatOlderSavesUse) {
   SaveData::MedalCountSaveRecord(0, 12);
   SaveData::MedalCountSaveRecord(1, 5);
   SaveData::RallyAverageRecord(0, 2.5f);
-  const Store::Values expected = {{"QL.User.GenerateId.Key", "abc"}, {"LifeUseTimeSave", "then"}, {"WorldTourEngSave", "Tour"},
-      {"RacketOpenCheckSave7", 1}, {"RacketLevelSave7", 2}, {"StageClearSave1000", 1}, {"LevelSelectClearSave200", 3},
-      {"MedalCountSave0", 12}, {"MedalCountSave1", 5}, {"RallyAverageSave0", 2.5f}};
+  const Store::Values expected = {
+      {"QL.User.GenerateId.Key", "abc"}, {"LifeUseTimeSave", "then"}, {"WorldTourEngSave", "Tour"},
+      {"RacketOpenCheckSave7", 1},       {"RacketLevelSave7", 2},     {"StageClearSave1000", 1},
+      {"LevelSelectClearSave200", 3},    {"MedalCountSave0", 12},     {"MedalCountSave1", 5},
+      {"RallyAverageSave0", 2.5f}};
   EXPECT_EQ(Store::All(), expected);
   EXPECT_EQ(SaveData::MaxMedal(), "12_5_0");
   EXPECT_EQ(SaveData::MedalTotal(), 17);

@@ -1,0 +1,29 @@
+# Turns each section of the text table into a header of named keys: <output>/text/<section>.h.
+# A header is rewritten only when its keys change, so a new text rebuilds only the users of its section.
+function(generate_text_keys table output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${table}")
+  file(READ "${table}" content)
+  string(REGEX MATCHALL "\n(== [a-z_]+|[0-9]+ *\\| *[A-Za-z0-9]+)" entries "${content}")
+
+  foreach(entry IN LISTS entries)
+    if(entry MATCHES "== ([a-z_]+)")
+      set(section ${CMAKE_MATCH_1})
+      list(APPEND sections ${section})
+    elseif(entry MATCHES "([0-9]+) *\\| *([A-Za-z0-9]+)")
+      string(APPEND keys_${section} "constexpr TextKey ${CMAKE_MATCH_2}{${CMAKE_MATCH_1}};\n")
+    endif()
+  endforeach()
+
+  foreach(section IN LISTS sections)
+    set(keys "${keys_${section}}")
+    file(CONFIGURE OUTPUT "${output}/text/${section}.h" @ONLY CONTENT [[
+// Made by the build from assets/text/localization.txt.
+#pragma once
+
+#include "shell/text/localization.h"
+
+namespace Text {
+@keys@}
+]])
+  endforeach()
+endfunction()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The interface language.
+struct Language {
+  /// The values are stored in saves, and are the order of the text table's columns.
+  enum LANGUAGE { Japanese, English, Chinese };
+  static constexpr int kCount = 3;
+
+  static inline LANGUAGE NowLanguage = Japanese;
+
+  /// Takes the player's stored choice, or else the device's language, and changes every label and the font to it.
+  static void SetLanguage();
+
+  /// Gives a player who has never chosen a country the one that goes with the current language.
+  static void SetDefaultCountry();
+
+  /// The one of three parallel texts that is in the current language.
+  static std::string Pick(std::string_view japanese, std::string_view english, std::string_view chinese);
+};

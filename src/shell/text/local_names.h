@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+enum class Country;
+struct EnemyMst;
+struct RacketModelData;
+
+// What the game's data is called in the current language.
+std::string LocalName(const EnemyMst& enemy);
+std::string LocalName(const RacketModelData& racket);
+std::string LocalName(Country country);
+/// "86th", "86位" or "第86位".
+std::string LocalRank(const EnemyMst& enemy);

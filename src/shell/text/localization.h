@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "shell/text/language.h"
+
+/// The number of a row of the text table. The build makes a named one for each row: see assets/text/localization.txt.
+struct TextKey {
+  int number = 0;
+
+  /// The text in the current language. Being callable, a key can be given to a label, which then follows the language.
+  std::string operator()() const;
+};
+
+/// The table of texts in three languages.
+class Localization {
+ public:
+  /// One row: the texts are in the order of Language::LANGUAGE.
+  struct KeyValue {
+    int key = 0;
+    std::array<std::string, Language::kCount> values;
+  };
+
+  /// The text in the current language, or an empty one when the table lacks it.
+  static std::string GetText(TextKey key);
+
+  /// The text with {0}, {1}... replaced by the values, which are whole numbers or texts.
+  template <class... Values>
+  static std::string Format(TextKey key, const Values&... values) {
+    return Fill(GetText(key), {AsText(values)...});
+  }
+
+  /// The game's table, read on first use.
+  static const std::vector<KeyValue>& Data();
+
+  /// Reads a table's rows; comments, headings and lines without a number are passed over.
+  static std::vector<KeyValue> Parse(std::string_view table);
+
+  /// A placeholder without a value stays as it is, and braces inside a value mean nothing.
+  static std::string Fill(std::string_view pattern, std::initializer_list<std::string> values);
+
+ private:
+  template <class Value>
+  static std::string AsText(const Value& value) {
+    if constexpr (std::is_convertible_v<Value, int>) {
+      return std::to_string(static_cast<int>(value));
+    } else if constexpr (std::is_same_v<Value, TextKey>) {
+      return GetText(value);
+    } else {
+      return std::string(value);
+    }
+  }
+};

@@ -1,0 +1,67 @@
+#include "shell/text/localization.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/save_data.h"
+#include "engine/device/device.h"
+#include "text/common.h"
+
+namespace {
+
+std::set<std::string> Placeholders(const std::string& text) {
+  std::set<std::string> found;
+  for (auto at = text.find('{'); at != text.npos; at = text.find('{', at + 1)) found.insert(text.substr(at, 3));
+  return found;
+}
+
+TEST(Localization, EveryKeyHasThreeTextsWithTheSamePlaceholders) {
+  ASSERT_FALSE(Localization::Data().empty());
+  std::set<int> keys;
+  for (const auto& [key, texts] : Localization::Data()) {
+    EXPECT_TRUE(keys.insert(key).second) << "key " << key << " is used twice";
+    for (const std::string& text : texts) {
+      EXPECT_NE(text, "") << key;
+      EXPECT_EQ(Placeholders(text), Placeholders(texts[0])) << key;
+    }
+  }
+}
+
+TEST(Localization, ReadsATableAsATranslatorMayLeaveIt) {
+  const auto rows =
+      Localization::Parse("# 1 | note\r\n== part 1-9\r\n\r\n7 | Name | a\\nb |\\sc\\s|  d \r\n8 | Short | a");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].key, 7);
+  EXPECT_EQ(rows[0].values, (std::array<std::string, 3>{"a\nb", " c ", "d"}));
+  EXPECT_EQ(rows[1].values, (std::array<std::string, 3>{"a", "", ""}));
+  EXPECT_EQ(TextKey{-1}(), "");
+}
+
+TEST(Localization, FillsPlaceholdersOnceAndLeavesStrayBraces) {
+  EXPECT_EQ(Localization::Fill("{1}{0} {2} {x} {", {"{1}", "b"}), "b{1} {2} {x} {");
+  Language::NowLanguage = Language::Chinese;
+  EXPECT_EQ(Localization::Format(Text::StageNumber, 37), "第37关");
+}
+
+TEST(Language, FollowsTheDeviceUntilThePlayerChooses) {
+  const struct {
+    const char* locale;
+    int choice;
+    const char* yes;
+    Country country;
+  } cases[] = {{"zh_TW", -1, "是", Country::China},
+               {"fr_FR", -1, "Yes", Country::America},
+               {"ja_JP", -1, "はい", Country::Japan},
+               {"ja_JP", 1, "Yes", Country::America}};
+  for (auto [locale, choice, yes, country] : cases) {
+    Device::SetLocale(locale);
+    SaveData::LanguageKey = choice;
+    Language::SetLanguage();
+    Language::SetDefaultCountry();
+    EXPECT_EQ(Text::Yes(), yes) << locale;
+    EXPECT_EQ(SaveData::CountrySelect.Get(), country) << locale;
+  }
+}
+
+}  // namespace
