@@ -4,8 +4,12 @@
 
 #include <set>
 
+#include "data/mst_data.h"
 #include "data/save_data.h"
 #include "engine/device/device.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/text/utf8.h"
+#include "shell/text/local_names.h"
 #include "text/common.h"
 
 namespace {
@@ -24,6 +28,23 @@ TEST(Localization, EveryKeyHasThreeTextsWithTheSamePlaceholders) {
     for (const std::string& text : texts) {
       EXPECT_NE(text, "") << key;
       EXPECT_EQ(Placeholders(text), Placeholders(texts[0])) << key;
+    }
+  }
+}
+
+TEST(Localization, EachLanguagesFontHasEveryCharacterOfItsTextsAndNames) {
+  for (int language = 0; language < Language::kCount; ++language) {
+    SaveData::LanguageKey = language;
+    Language::SetLanguage();
+    EXPECT_EQ(Fonts::Current() == FontFace::Chinese, language == Language::Chinese);
+
+    std::string all;
+    for (const auto& row : Localization::Data()) all += row.values[language];
+    for (const EnemyMst& enemy : MstData::EnemyMsts) all += LocalName(enemy) + LocalRank(enemy);
+    for (const RacketModelData& racket : MstData::RacketMsts) all += LocalName(racket);
+    for (int country = 0; country < kCountryCount; ++country) all += LocalName(static_cast<Country>(country));
+    for (char32_t character : Utf8::Decode(all)) {
+      EXPECT_TRUE(character == '\n' || Fonts::Has(character)) << Utf8::Encode({&character, 1});
     }
   }
 }

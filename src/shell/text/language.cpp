@@ -3,6 +3,8 @@
 #include "data/save_data.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/label.h"
 
 namespace {
 
@@ -17,6 +19,8 @@ Language::LANGUAGE DeviceLanguage() {
 void Language::SetLanguage() {
   const int choice = SaveData::LanguageKey;
   NowLanguage = choice < 0 ? DeviceLanguage() : static_cast<LANGUAGE>(choice);
+  Fonts::Use(NowLanguage == Chinese ? FontFace::Chinese : FontFace::Japanese);
+  Label::RefreshAll();
   Log::Info("言語設定完了");
 }
 
