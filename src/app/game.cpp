@@ -1,11 +1,14 @@
 #include "app/game.h"
 
+#include "scenes/boot/boot_scenes.h"
+#include "shell/boot/main_manager.h"
+
 GameDefinition DefineGame() {
   GameDefinition game;
   // In the order of SceneName.
   game.scenes = {
-      {"ATT", nullptr},
-      {"Main", nullptr},
+      {"ATT", BuildAttScene},
+      {"Main", BuildMainScene},
       {"Title", nullptr},
       {"Game", nullptr},
       {"Ranking", nullptr},
@@ -18,7 +21,8 @@ GameDefinition DefineGame() {
       {"PlayData", nullptr},
       {"OffLineBattle", nullptr},
       {"OffLineBattleSetting", nullptr},
-      {"Cushion", nullptr},
+      {"Cushion", BuildCushionScene},
   };
+  game.afterFirstScene.push_back(MainManager::RuntimeInitializeOnLoadMethod);
   return game;
 }

@@ -1,0 +1,16 @@
+#include "scenes/boot/boot_scenes.h"
+
+#include "ads/att_manager.h"
+#include "engine/scene/node.h"
+#include "shell/boot/att_first.h"
+#include "shell/boot/load_cushion.h"
+#include "shell/boot/main_manager.h"
+
+void BuildAttScene(Node& root) {
+  Node& step = root.AddChild("ATT");
+  step.Add<ATTFirst>().attManager = step.Add<ATTManager>();
+}
+
+void BuildMainScene(Node& root) { root.AddChild("MainManager").Add<MainManager>(); }
+
+void BuildCushionScene(Node& root) { root.AddChild("LoadCushion").Add<LoadCushion>(); }

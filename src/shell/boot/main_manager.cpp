@@ -1,0 +1,64 @@
+#include "shell/boot/main_manager.h"
+
+#include "data/save_data.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/services/analytics_service.h"
+#include "shell/boot/continuous_measurement.h"
+
+namespace {
+
+constexpr int kFirstScene = 0;
+constexpr int kTitleScene = 2;
+
+/// Where an older version kept the user id.
+const Pref<std::string> OldGenerateId("QL.User.UserManager.GenerateIdKey");
+
+}  // namespace
+
+int MainManager::nextSceneNumber = kTitleScene;
+
+void MainManager::RuntimeInitializeOnLoadMethod() {
+  if (Scenes::ActiveIndex() < kTitleScene) return;
+  nextSceneNumber = Scenes::ActiveIndex();
+  Scenes::Load(kFirstScene);
+}
+
+void MainManager::Awake() {
+  Instance = this;
+  GetNode().Persist();
+  if (OldGenerateId != "" && SaveData::GenerateId == "") SaveData::GenerateId = OldGenerateId;
+  UserCheck();
+  Scenes::Load(nextSceneNumber);
+}
+
+void MainManager::Update() { CheckContinuousMeasurement(); }
+
+void MainManager::UserCheck(Action) {
+  if (SaveData::GenerateId != "") StartServices(SaveData::GenerateId);
+}
+
+void MainManager::StartServices(const std::string& userId) { InitializeAnalytics(userId); }
+
+void MainManager::InitializeAnalytics(const std::string& userId) {
+  AnalyticsService::Get().CheckDependencies(WhileAlive([this, userId](AnalyticsService::Status status) {
+    if (status != AnalyticsService::Status::Available) {
+      Log::Error("Analytics did not start: Unavailable");
+      return;
+    }
+    AnalyticsService& analytics = AnalyticsService::Get();
+    analytics.collectionEnabled = true;
+    analytics.userProperties[AnalyticsService::kSignUpMethodProperty] = "Google";
+    analytics.userId = userId;
+    analytics.LogEvent(AnalyticsService::kLoginEvent);
+    isAnalyticsInitialized = true;
+  }));
+}
+
+void MainManager::CheckContinuousMeasurement() {
+  if (!isAnalyticsInitialized || isMeasurementFinished) return;
+  isMeasurementFinished = true;
+  ContinuousMeasurement(8, 24, "Login_8_24").Measure();
+  Log::Info("ContinuousMeasurement Check End");
+}
