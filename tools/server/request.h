@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/net/uri.h"
+
+/// A request as it arrived.
+struct Request {
+  std::string method;
+  std::string path;
+  Form fields;
+
+  /// The first value of a field; empty if there is none.
+  std::string operator[](std::string_view name) const {
+    for (const auto& [key, value] : fields) {
+      if (key == name) return value;
+    }
+    return {};
+  }
+};
