@@ -42,7 +42,9 @@ Listener::Listener(int port, const Handler& handler) : server(std::make_unique<h
   server->Post(".*", [handler](const httplib::Request& request, httplib::Response& response,
                                const httplib::ContentReader& read) {
     std::string body;
-    const auto append = [&](const char* data, std::size_t size) { return body.append(data, size).size() <= kLargestBody; };
+    const auto append = [&](const char* data, std::size_t size) {
+      return body.append(data, size).size() <= kLargestBody;
+    };
     if (request.is_multipart_form_data() || !read(append)) {
       response.status = 400;
     } else {

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/analytics_service.h"
+#include "online/clients/user.h"
 #include "shell/boot/continuous_measurement.h"
 
 namespace {
@@ -35,8 +36,23 @@ void MainManager::Awake() {
 
 void MainManager::Update() { CheckContinuousMeasurement(); }
 
-void MainManager::UserCheck(Action) {
-  if (SaveData::GenerateId != "") StartServices(SaveData::GenerateId);
+void MainManager::UserCheck(Action checkEndAction) {
+  if (SaveData::GenerateId == "") {
+    QL::User::Register(WhileAlive([this, checkEndAction](const QL::UserJson& reply) {
+      StartServices(reply.user.generateId);
+      Log::Info("【GenerateID】 {}", reply.user.generateId);
+      if (checkEndAction) checkEndAction();
+    }));
+    return;
+  }
+  Log::Info("【GenerateID】 {}", SaveData::GenerateId.Get());
+  QL::User::Login(
+      [](const QL::UserJson&) { Log::Info("【ユーザーログイン】 成功"); },
+      [checkEndAction] {
+        Log::Info("【ユーザーログイン】 失敗 : サーバーの状態と、userテーブルに該当のIDがあるかを確認してください");
+        if (checkEndAction) checkEndAction();
+      });
+  StartServices(SaveData::GenerateId);
 }
 
 void MainManager::StartServices(const std::string& userId) { InitializeAnalytics(userId); }

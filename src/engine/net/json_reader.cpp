@@ -1,0 +1,74 @@
+#include "engine/net/json_reader.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+// Far beyond anything that a server has to say, and small enough to be read within a frame or two.
+constexpr std::size_t kLongestText = 256 << 10;
+constexpr int kDeepestNesting = 32;
+constexpr int kMostContainers = 2000;
+
+struct Unreadable {};
+
+void Require(bool condition) {
+  if (!condition) throw Unreadable();
+}
+
+template <class T>
+T Number(const json& value) {
+  Require(value.is_number());
+  const auto number = value.get<double>();
+  Require(number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max());
+  return static_cast<T>(number);
+}
+
+}  // namespace
+
+bool JsonReader::Visit(std::string_view text, const Visitor& visit) {
+  if (text.size() > kLongestText) return false;
+  int containers = 0;
+  const auto withinLimits = [&](int depth, json::parse_event_t event, json&) {
+    if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) ++containers;
+    Require(depth <= kDeepestNesting && containers <= kMostContainers);
+    return true;
+  };
+  try {
+    const json root = json::parse(text, withinLimits, /*allow_exceptions=*/false);
+    Require(!root.is_discarded());
+    visit(JsonReader(root));
+    return true;
+  } catch (const Unreadable&) {
+    return false;
+  }
+}
+
+const json* JsonReader::Member(std::string_view key) const {
+  Require(value.is_object());
+  const auto found = value.find(key);
+  return found == value.end() || found->is_null() ? nullptr : &*found;
+}
+
+void JsonReader::ForEach(const Visitor& visit) const {
+  Require(value.is_array());
+  for (const json& element : value) {
+    if (!element.is_null()) visit(JsonReader(element));
+  }
+}
+
+void JsonReader::To(int& target) const { target = Number<int>(value); }
+
+void JsonReader::To(float& target) const { target = Number<float>(value); }
+
+void JsonReader::To(bool& target) const {
+  Require(value.is_boolean());
+  target = value.get<bool>();
+}
+
+void JsonReader::To(std::string& target) const {
+  Require(value.is_string());
+  target = value.get<std::string>();
+}

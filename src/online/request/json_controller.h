@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "online/request/json_base.h"
+#include "online/request/post_field.h"
+
+namespace QL {
+
+enum class JsonConnectionStatus { Connecting, Success, Failure, JsonLack, TimeOut };
+
+/// All of a request that does not depend on the type of its reply.
+class JsonRequest {
+ public:
+  static constexpr float DefaultTimeLimit = 30;
+
+  bool IsComplete() const { return CurrentStatus() != JsonConnectionStatus::Connecting; }
+  JsonConnectionStatus CurrentStatus() const { return *status; }
+
+ protected:
+  /// A reply that has been read: its envelope, and the call that hands the whole record to the caller.
+  struct Parsed {
+    JsonBase envelope;
+    std::function<void()> deliver;
+  };
+  using Parser = std::function<std::optional<Parsed>(std::string_view)>;
+
+  JsonRequest(const std::string& url, Parser parse, OnFailure failure, const PostFields& fields);
+
+ private:
+  class Connection;
+  std::shared_ptr<JsonConnectionStatus> status = std::make_shared<JsonConnectionStatus>();
+};
+
+/// One request to the server, sent when it is made. It runs to its end, across scenes, whether or not it is kept.
+/// It succeeds when the reply reads as a `Reply` whose `eof` is true and whose `error` is empty.
+template <class Reply>
+class JsonController : public JsonRequest {
+ public:
+  JsonController(const std::string& url, OnSuccess<Reply> success, OnFailure failure, const PostFields& fields = {})
+      : JsonRequest(url, std::bind_front(Parse, std::move(success)), std::move(failure), fields) {}
+
+ private:
+  static std::optional<Parsed> Parse(const OnSuccess<Reply>& success, std::string_view text) {
+    const std::optional<Reply> reply = JsonReader::Parse<Reply>(text);
+    if (!reply) return std::nullopt;
+    return Parsed{*reply, [success, reply] {
+                    if (success) success(*reply);
+                  }};
+  }
+};
+
+}  // namespace QL

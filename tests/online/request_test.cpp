@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "engine/device/clock.h"
+#include "engine/device/device.h"
+#include "engine/net/http.h"
+#include "online/clients/present.h"
+#include "online/request/json_controller.h"
+#include "online/request/url.h"
+#include "support/frames.h"
+#include "support/test_server.h"
+
+using namespace QL;
+using enum JsonConnectionStatus;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class Requests : public testing::Test {
+ protected:
+  Requests() {
+    log.clear();
+    Log::Listen([](Log::Level, std::string_view entry) { log.append(entry).append("\n"); });
+  }
+
+  JsonRequest Send(const PostFields& fields = {}) {
+    calls.clear();
+    return JsonController<PresentJson>(
+        server.Url() + "/test", [this](const PresentJson&) { calls += "success"; }, [this] { calls += "failure"; },
+        fields);
+  }
+
+  static inline std::string log;
+  TestServer server;
+  std::string calls;
+};
+
+TEST_F(Requests, WhateverTheServerSendsEndsInOneCallbackAndALogEntry) {
+  const auto withList = [](const std::string& list) { return R"({"eof":true,"presentList":)" + list + "}"; };
+  std::string crowd = "[{}";
+  while (crowd.size() < 100000) crowd += ",{}";
+  const struct {
+    std::string body;
+    JsonConnectionStatus status;
+    int httpStatus = 200;
+  } cases[] = {
+      {R"({"eof":true})", Success},
+      {R"({"eof":true,"error":null,"presentList":[null,{"id":null}],"unknown":[1]})", Success},
+      {R"({"eof":true})", JsonLack, 500},
+      {"", JsonLack},
+      {"<html>Sign in to the network</html>", JsonLack},
+      {R"([{"eof":true}])", JsonLack},
+      {R"({"eof":true,"presentList":[{"id")", JsonLack},
+      {R"({"eof":true,"presentList":[{"id":1})", Failure},
+      {"{}", Failure},
+      {R"({"eof":true,"error":"closed"})", Failure},
+      {R"({"eof":"true"})", Failure},
+      {withList("7"), Failure},
+      {withList("[7]"), Failure},
+      {withList(R"([{"count":"many"}])"), Failure},
+      {withList(R"([{"count":4294967297}])"), Failure},
+      {withList(R"([{"count":1e999}])"), Failure},
+      {withList("[{\"description\":\"\xff\xfe\"}]"), Failure},
+      {R"({"eof":true,"deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}", Failure},
+      {withList(crowd + "]"), Failure},
+  };
+  for (const auto& [body, status, httpStatus] : cases) {
+    SCOPED_TRACE(body.substr(0, 80));
+    log.clear();
+    server.Script("/test", body, httpStatus);
+    const JsonRequest request = Send();
+    FinishRequests();
+    EXPECT_EQ(request.CurrentStatus(), status);
+    EXPECT_EQ(calls, status == Success ? "success" : "failure");
+    EXPECT_THAT(log, HasSubstr("JsonController : "));
+    EXPECT_LT(log.size(), 10000U);
+  }
+  EXPECT_EQ(Faults::Count(), 0);
+}
+
+TEST_F(Requests, AnEndlessBodyIsCutOff) {
+  server.Flood("/test");
+  Send();
+  FinishRequests();
+  EXPECT_EQ(calls, "failure");
+  EXPECT_THAT(log, HasSubstr("erorr : the reply is too large"));
+}
+
+TEST_F(Requests, SilenceTimesOutEvenWhilePausedAndTheLateReplyCallsNothing) {
+  Time::scale = 0;
+  Clock::Set(DateTime(2026, 1, 15));
+  server.Script("/test", R"({"eof":true})");
+  server.Hold("/test");
+  const JsonRequest request = Send();
+  Clock::Advance(29.9);
+  RunFrames(3);
+  EXPECT_FALSE(request.IsComplete());
+  Clock::Advance(0.2);
+  RunFrames(1);
+  EXPECT_EQ(request.CurrentStatus(), TimeOut);
+  server.Restore("/test");
+  FinishRequests();
+  EXPECT_EQ(calls, "failure");
+}
+
+TEST_F(Requests, OnlyHttpIsSpokenAndOfflineNothingIs) {
+  const HttpRequest local("file:///etc/passwd");
+  FinishRequests();
+  EXPECT_EQ(local.Text(), "");
+  EXPECT_NE(local.Error(), "");
+
+  Http::SetOffline(true);
+  Send();
+  EXPECT_EQ(calls, "") << "never inside the call that sends";
+  RunFrames(1);
+  EXPECT_EQ(calls, "failure");
+  EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(Requests, PasswordsAreSentButNeverLogged) {
+  for (const char* reply :
+       {R"({"eof":true,"a":{"password":"secret1"},"b":{"password" : "x\"secret2"},"c":"kept"})",
+        R"({"eof":"broken","password":"secret3"})", R"({"password":["a","secret4"]})", R"({"password":"a,}secret5)"}) {
+    server.Script("/test", reply);
+    Send({{"password", "secret6"}, {"newPassword", "secret7"}, {"ids", std::vector{3, 7}}, {"absent", std::nullopt}});
+    FinishRequests();
+  }
+  EXPECT_EQ(server.Requests().back()["newPassword"], "secret7");
+  EXPECT_THAT(log, Not(HasSubstr("secret")));
+  EXPECT_THAT(log, HasSubstr("/test\nPost password : \nPost newPassword : \nPost ids : {3, 7}\ntext : {"));
+  EXPECT_THAT(log, HasSubstr(R"("c":"kept")"));
+}
+
+TEST(Url, AServiceUsesItsOwnBaseOrElseTheDefault) {
+  Url::Load(R"({"_default": {"_android": {"_production": "default"}},
+                "_user": {"_android": {"_testMode": true, "_production": "live"}},
+                "_general": {"_android": {"_testMode": true, "_production": "live", "_testing": "test"}},
+                "_feedBack": {"_android": {"_production": "new", "_productionOld": "old"}}})");
+  EXPECT_EQ(Url::User("Login"), "default/User/Login");
+  EXPECT_EQ(Url::General("A"), "test/General/A");
+  EXPECT_EQ(Url::InstallReferrer("A"), "new/InstallReferrer/A");
+  Http::SetServer("given/");
+  EXPECT_EQ(Url::General("A"), "given/General/A");
+}
+
+}  // namespace
