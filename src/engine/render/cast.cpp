@@ -39,27 +39,24 @@ std::vector<Drawable*> Cast::InDrawingOrder(const Camera& camera) const {
   return seen;
 }
 
+void Cast::Film(const Camera& camera, Vec2 size) const { Draw(camera, size, Mat4(1)); }
+
 void Cast::Film(const Camera& camera, const gl::Target& target) const {
+  target.DrawInto();
+  glDisable(GL_SCISSOR_TEST);
+  gl::Clear(camera.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const Mat4 topRowFirst = glm::scale(Mat4(1), Vec3(1, -1, 1));
+  Draw(camera, target.Size(), topRowFirst);
+}
+
+void Cast::Draw(const Camera& camera, Vec2 size, const Mat4& flip) const {
   const std::vector<Drawable*> seen = InDrawingOrder(camera);
   // A texture may itself be a picture of a model, which needs the batch before this picture fills it.
   for (const Drawable* drawable : seen) drawable->material.texture.Bind();
 
   static MeshBatch batch;
   const Mat4 cameraToWorld = camera.CameraToWorld();
-  const Mat4 worldToCamera = glm::inverse(cameraToWorld);
-  for (Drawable* drawable : seen) {
-    const Drawable::Shape shape = drawable->ShapeFor(cameraToWorld);
-    batch.Add(shape.mesh, worldToCamera * shape.toWorld, drawable->material);
-  }
-
-  const auto sampled = gl::SampledTarget::Borrow(target.Size());
-  sampled->DrawInto();
-  const Color back = camera.background.Shaded(camera.background.a);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(back.r, back.g, back.b, back.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const Vec2 size = target.Size();
-  const Mat4 topRowFirst = glm::scale(Mat4(1), Vec3(1, -1, 1));
-  batch.Flush(topRowFirst * camera.Projection(size.x / size.y));
-  sampled->Resolve(target);
+  batch.Begin(glm::inverse(cameraToWorld), 2 * std::tan(camera.fieldOfView * kDegToRad / 2) / size.y);
+  for (Drawable* drawable : seen) batch.Add(drawable->ShapeFor(cameraToWorld), drawable->material);
+  batch.Draw(flip * camera.Projection(size.x / size.y));
 }

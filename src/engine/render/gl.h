@@ -20,6 +20,13 @@ inline int drawCalls = 0;
 /// Counts the pictures begun, so that a live texture is drawn once for each.
 inline std::uint64_t pictureNumber = 0;
 
+inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+inline void Clear(Color color, GLbitfield buffers) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(buffers);
+}
+
 /// Base of the objects that own something in the driver.
 class Owner {
  protected:

@@ -19,8 +19,12 @@ struct Material {
   float gloss = 0.2f;  ///< From 0 (matt) to 1 (lacquer).
   Blend blend = Blend::Opaque;
   bool twoSided = false;
+  /// Smooth outlines take a draw call, which a mesh whose edges never show can save.
+  bool smoothEdges = true;
   /// Lower orders draw first, among the opaque and among the see-through; the latter then go from far to near.
+  /// Give a negative one to see-through marks that lie on a surface, such as shadows.
   int order = 0;
 
   bool SeeThrough() const { return blend != Blend::Opaque || color.a < 1; }
+  bool Shaded() const { return lit && blend != Blend::Additive; }
 };

@@ -5,6 +5,10 @@
 
 namespace {
 
+// How far, in pixels, a feather's outer side may come forward to clear a slanting face, and how far it always does.
+constexpr float kSteepestFeather = 6;
+constexpr float kFeatherLift = 0.3f;
+
 constexpr std::string_view kVertexShader = R"(
 uniform mat4 projection;
 layout(location = 0) in vec3 cornerPosition;
@@ -13,7 +17,7 @@ layout(location = 2) in vec4 cornerColor;
 layout(location = 3) in vec4 cornerNormalAndGloss;
 out vec3 position;
 out vec2 uv;
-centroid out vec4 color;
+out vec4 color;
 out vec4 normalAndGloss;
 void main() {
   position = cornerPosition;
@@ -26,7 +30,7 @@ void main() {
 constexpr std::string_view kUnlitShader = R"(
 uniform sampler2D picture;
 in vec2 uv;
-centroid in vec4 color;
+in vec4 color;
 out vec4 result;
 void main() { result = texture(picture, uv) * color; })";
 
@@ -36,7 +40,7 @@ const vec3 toLight = normalize(vec3(-0.4, 0.65, -0.65));
 uniform sampler2D picture;
 in vec3 position;
 in vec2 uv;
-centroid in vec4 color;
+in vec4 color;
 in vec4 normalAndGloss;
 out vec4 result;
 void main() {
@@ -49,20 +53,16 @@ void main() {
   float glint = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 10.0 + 50.0 * gloss);
   float rim = 1.0 - abs(dot(normal, toEye));
   vec3 shine = gloss * (0.7 * glint + vec3(0.3, 0.4, 0.55) * rim * rim * rim);
-  result = vec4(surface.rgb * light + shine * surface.a, surface.a);
+  result = vec4(min(surface.rgb * light + shine * surface.a, surface.a), surface.a);
 })";
 
 const gl::Program& ProgramFor(const Material& material) {
-  if (material.lit) {
+  if (material.Shaded()) {
     static const gl::Program lit(kVertexShader, kLitShader);
     return lit;
   }
   static const gl::Program unlit(kVertexShader, kUnlitShader);
   return unlit;
-}
-
-bool DrawAlike(const Material& a, const Material& b) {
-  return a.texture == b.texture && a.lit == b.lit && a.SeeThrough() == b.SeeThrough();
 }
 
 Vec4 Premultiplied(Color color) { return Vec4(color.r, color.g, color.b, 1) * Clamp01(color.a); }
@@ -75,22 +75,48 @@ MeshBatch::MeshBatch()
                               {4, GL_FLOAT, offsetof(Corner, color)},
                               {4, GL_FLOAT, offsetof(Corner, normalAndGloss)}}) {}
 
-void MeshBatch::Add(const Mesh& mesh, const Mat4& toCamera, const Material& material) {
-  const auto first = static_cast<std::uint32_t>(corners.size());
-  AddCorners(mesh, toCamera, material);
-
-  // Leaving out the back faces here keeps them out of the vertex shader, and one-sided and two-sided in one call.
-  const std::size_t firstIndex = indices.size();
-  const float handedness = glm::determinant(glm::mat3(toCamera)) < 0 ? -1 : 1;
-  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-    const std::uint32_t a = first + mesh.indices[i], b = first + mesh.indices[i + 1], c = first + mesh.indices[i + 2];
-    const Vec3 origin = corners[a].position;
-    const Vec3 front = glm::cross(corners[b].position - origin, corners[c].position - origin) * handedness;
-    if (material.twoSided || glm::dot(front, origin) < 0) indices.insert(indices.end(), {a, b, c});
+void MeshBatch::Begin(const Mat4& newWorldToCamera, float newPixelSize) {
+  worldToCamera = newWorldToCamera;
+  pixelSize = newPixelSize;
+  corners.clear();
+  for (Pass* pass : {&opaque, &marks, &feathers, &seeThrough}) {
+    pass->indices.clear();
+    pass->runs.clear();
   }
-  if (indices.size() == firstIndex) return;
-  if (runs.empty() || !DrawAlike(*runs.back().material, material)) runs.push_back({&material, firstIndex, 0});
-  runs.back().indexCount += indices.size() - firstIndex;
+}
+
+void MeshBatch::Add(const Drawable::Shape& shape, const Material& material) {
+  const Mat4 toCamera = worldToCamera * shape.toWorld;
+  const auto first = static_cast<std::uint32_t>(corners.size());
+  AddCorners(shape.mesh, toCamera, material);
+
+  Pass& pass = PassFor(material);
+  const bool mirrored = glm::determinant(glm::mat3(toCamera)) < 0;
+  const std::vector<std::uint32_t>& indices = shape.mesh.indices;
+  faces.clear();
+  for (std::size_t i = 0; i < indices.size(); i += 3) {
+    const std::uint32_t a = first + indices[i], b = first + indices[i + 1], c = first + indices[i + 2];
+    const Vec3 origin = corners[a].position;
+    const Vec3 normal = glm::cross(corners[b].position - origin, corners[c].position - origin);
+    const bool clockwise = glm::dot(normal, origin) < 0;
+    faces.push_back({normal, clockwise, material.twoSided || clockwise != mirrored});
+    if (faces.back().visible) pass.indices.insert(pass.indices.end(), {a, b, c});
+  }
+  pass.EndRun(material);
+  AddFeathers(shape, first);
+  feathers.EndRun(material);
+}
+
+MeshBatch::Pass& MeshBatch::PassFor(const Material& material) {
+  if (!material.SeeThrough()) return opaque;
+  return material.order < 0 ? marks : seeThrough;
+}
+
+void MeshBatch::Pass::EndRun(const Material& material) {
+  if (indices.size() == (runs.empty() ? 0 : runs.back().end)) return;
+  const Material* last = runs.empty() ? nullptr : runs.back().material;
+  if (last && last->texture == material.texture && last->Shaded() == material.Shaded()) runs.pop_back();
+  runs.push_back({&material, indices.size()});
 }
 
 void MeshBatch::AddCorners(const Mesh& mesh, const Mat4& toCamera, const Material& material) {
@@ -105,24 +131,61 @@ void MeshBatch::AddCorners(const Mesh& mesh, const Mat4& toCamera, const Materia
   }
 }
 
-void MeshBatch::Flush(const Mat4& projection) {
-  stream.Upload(std::as_bytes(std::span(corners)), indices);
-  glEnable(GL_DEPTH_TEST);
-  for (const Run& run : runs) Draw(run, projection);
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  corners.clear();
-  indices.clear();
-  runs.clear();
+void MeshBatch::AddFeathers(const Drawable::Shape& shape, std::uint32_t firstCorner) {
+  for (std::size_t side = 0; side < shape.edges.size(); ++side) {
+    const Face& face = faces[side / 3];
+    if (!face.visible) continue;
+    const MeshEdge& edge = shape.edges[side];
+    // An open edge is taken for that of a marking, which lies in the plane of what it marks.
+    const Face& beyond = edge.neighbour == MeshEdge::kOpen ? face : faces[edge.neighbour];
+    const bool outline = beyond.clockwise != face.clockwise;
+    if (!outline && !edge.softensCrease && edge.neighbour != MeshEdge::kOpen) continue;
+    std::uint32_t from = firstCorner + shape.mesh.indices[side], to = firstCorner + shape.mesh.indices[EndOfSide(side)];
+    if (!face.clockwise) std::swap(from, to);
+    AddFeather(from, to, outline ? nullptr : &beyond);
+  }
 }
 
-void MeshBatch::Draw(const Run& run, const Mat4& projection) {
-  const Material& material = *run.material;
-  const gl::Program& program = ProgramFor(material);
-  program.Use();
-  program.Set("projection", projection);
-  material.texture.Bind();
-  material.SeeThrough() ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-  glDepthMask(!material.SeeThrough());
-  stream.Draw(run.firstIndex, run.indexCount);
+/// The feather goes to the left of the way from one corner to the other, just in front of the face beneath it.
+void MeshBatch::AddFeather(std::uint32_t from, std::uint32_t to, const Face* beneath) {
+  const Vec2 left = glm::cross(corners[from].position, corners[to].position);
+  if (left == Vec2(0)) return;
+  const Vec3 step(glm::normalize(left) * pixelSize, 0);
+  const auto outer = static_cast<std::uint32_t>(corners.size());
+  for (const std::uint32_t end : {from, to}) {
+    Corner corner = corners[end];
+    const Vec3 moved = corner.position + step * corner.position.z;
+    // Scaling a point slides it along its line of sight.
+    const float ontoFace = beneath ? glm::dot(beneath->normal, corner.position) / glm::dot(beneath->normal, moved) : 1;
+    const float nearer = ontoFace < 1 ? std::max(ontoFace, 1 - kSteepestFeather * pixelSize) : 1;
+    corner.position = moved * (nearer - kFeatherLift * pixelSize);
+    corner.color = Vec4(0);
+    corners.push_back(corner);
+  }
+  feathers.indices.insert(feathers.indices.end(), {from, to, outer, to, outer + 1, outer});
+}
+
+void MeshBatch::Draw(const Mat4& projection) {
+  const auto passes = {&opaque, &marks, &feathers, &seeThrough};
+  allIndices.clear();
+  for (const Pass* pass : passes) allIndices.insert(allIndices.end(), pass->indices.begin(), pass->indices.end());
+  stream.Upload(std::as_bytes(std::span(corners)), allIndices);
+
+  glEnable(GL_DEPTH_TEST);
+  std::size_t drawn = 0;
+  for (const Pass* pass : passes) {
+    gl::Switch(GL_BLEND, pass->blended);
+    glDepthMask(!pass->blended);
+    const std::size_t start = drawn;
+    for (const auto [material, end] : pass->runs) {
+      const gl::Program& program = ProgramFor(*material);
+      program.Use();
+      program.Set("projection", projection);
+      material->texture.Bind();
+      stream.Draw(drawn, start + end - drawn);
+      drawn = start + end;
+    }
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
 }

@@ -1,21 +1,25 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
+#include "engine/render/drawable.h"
 #include "engine/render/gl.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
 
 /// Collects meshes in the camera's space and draws them in as few calls as their materials allow. Our scenes have a
-/// few thousand triangles, so moving them all each picture is cheaper than a draw call for each node.
+/// few thousand triangles, so moving them all for each picture is cheaper than a draw call for each node.
+///
+/// Edges are made smooth by feathers: strips one pixel wide along outlines and creases, in which the surface fades
+/// out. Multisampling would do the same for three times the work on a software renderer.
 class MeshBatch {
  public:
   MeshBatch();
 
-  /// The material must live until the flush.
-  void Add(const Mesh& mesh, const Mat4& toCamera, const Material& material);
-  /// Draws everything in the order in which it was added, and starts afresh.
-  void Flush(const Mat4& projection);
+  /// `pixelSize` is how large a pixel is at a depth of 1.
+  void Begin(const Mat4& worldToCamera, float pixelSize);
+  /// Opaque shapes come first. The material must live until the batch is drawn.
+  void Add(const Drawable::Shape& shape, const Material& material);
+  void Draw(const Mat4& projection);
 
  private:
   struct Corner {
@@ -25,18 +29,37 @@ class MeshBatch {
     Vec4 normalAndGloss;
   };
 
-  /// Triangles that one call draws.
-  struct Run {
-    const Material* material;
-    std::size_t firstIndex;
-    std::size_t indexCount;
+  /// A triangle's plane, and which of its sides the camera sees.
+  struct Face {
+    Vec3 normal;
+    bool clockwise;
+    bool visible;
   };
 
-  void AddCorners(const Mesh& mesh, const Mat4& toCamera, const Material& material);
-  void Draw(const Run& run, const Mat4& projection);
+  /// Triangles in drawing order, in runs that take one call each.
+  struct Pass {
+    struct Run {
+      const Material* material;
+      std::size_t end;
+    };
 
+    void EndRun(const Material& material);
+
+    bool blended;
+    std::vector<std::uint32_t> indices{};
+    std::vector<Run> runs{};
+  };
+
+  Pass& PassFor(const Material& material);
+  void AddCorners(const Mesh& mesh, const Mat4& toCamera, const Material& material);
+  void AddFeathers(const Drawable::Shape& shape, std::uint32_t firstCorner);
+  void AddFeather(std::uint32_t from, std::uint32_t to, const Face* beneath);
+
+  Mat4 worldToCamera{1};
+  float pixelSize = 0;
   std::vector<Corner> corners;
-  std::vector<std::uint32_t> indices;
-  std::vector<Run> runs;
+  std::vector<Face> faces;  ///< Of the shape being added.
+  Pass opaque{false}, marks{true}, feathers{true}, seeThrough{true};
+  std::vector<std::uint32_t> allIndices;
   gl::TriangleStream stream;
 };

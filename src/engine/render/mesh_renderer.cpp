@@ -3,7 +3,10 @@
 #include "engine/render/shapes.h"
 #include "engine/scene/node.h"
 
-Drawable::Shape MeshRenderer::ShapeFor(const Mat4&) { return {mesh, GetNode().WorldMatrix()}; }
+Drawable::Shape MeshRenderer::ShapeFor(const Mat4&) {
+  if (material.smoothEdges && edges.empty()) edges = FindEdges(mesh);
+  return {mesh, GetNode().WorldMatrix(), edges};
+}
 
 SpriteRenderer::SpriteRenderer(Texture texture, Vec2 size, Facing facing)
     : Drawable({.texture = std::move(texture), .lit = false, .blend = Blend::Transparent, .twoSided = true}),

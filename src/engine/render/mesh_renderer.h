@@ -9,7 +9,9 @@ class MeshRenderer : public Drawable {
 
   Shape ShapeFor(const Mat4& cameraToWorld) override;
 
+ private:
   Mesh mesh;
+  std::vector<MeshEdge> edges;
 };
 
 /// Shows a see-through, unlit picture in the world, tinted by `material.color`.

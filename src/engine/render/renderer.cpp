@@ -18,22 +18,45 @@ void DrawIntoWindow(const Rect& area) {
   glEnable(GL_BLEND);
 }
 
-CameraImage WithEffects(CameraImage image, const Node& cameraNode) {
-  for (const auto& component : cameraNode.Components()) {
+std::vector<ImageEffect*> EffectsOn(const Node& node) {
+  std::vector<ImageEffect*> effects;
+  for (const auto& component : node.Components()) {
     auto* effect = dynamic_cast<ImageEffect*>(component.get());
-    if (effect && effect->IsEnabled()) image = effect->Apply(image);
+    if (effect && effect->IsEnabled()) effects.push_back(effect);
   }
-  return image;
+  return effects;
 }
 
 void DrawCamera(const Cast& cast, const Camera& camera) {
   const Rect area = camera.PixelRect();
   if (area.IsEmpty()) return;
+  const std::vector<ImageEffect*> effects = EffectsOn(camera.GetNode());
+  // Straight into the window where possible: a copy costs a third as much as the whole match.
+  if (effects.empty() && camera.background.a == 0) {
+    DrawIntoWindow(area);
+    return cast.Film(camera, area.Size());
+  }
   const auto target = gl::Target::Borrow(area.Size());
   cast.Film(camera, *target);
-  const CameraImage image = WithEffects(CameraImage(target), camera.GetNode());
+  CameraImage image(target);
+  for (ImageEffect* effect : effects) image = effect->Apply(image);
   DrawIntoWindow(area);
   image.Pixels().FillViewport(gl::Rows::BottomFirst);
+}
+
+void DrawCameras() {
+  Cast cast;
+  cast.Gather(World::Get().SceneRoot());
+  cast.Gather(World::Get().PersistentRoot());
+  // Each camera gets a nearer slice of the depth buffer than the one before, which saves clearing it in between.
+  const float slice = 1.f / static_cast<float>(std::max<std::size_t>(cast.Cameras().size(), 1));
+  float far = 1;
+  for (const Camera* camera : cast.Cameras()) {
+    glDepthRangef(far - slice, far);
+    DrawCamera(cast, *camera);
+    far -= slice;
+  }
+  glDepthRangef(0, 1);
 }
 
 }  // namespace
@@ -45,19 +68,12 @@ void Renderer::Draw() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_SCISSOR_TEST);
   DrawIntoWindow(Screen::Stage());
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-
+  gl::Clear(Color::Black(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   Ui::DrawBackdrops();
-
-  Cast cast;
-  cast.Gather(World::Get().SceneRoot());
-  cast.Gather(World::Get().PersistentRoot());
-  for (const Camera* camera : cast.Cameras()) DrawCamera(cast, *camera);
-
+  DrawCameras();
   DrawIntoWindow(Screen::Stage());
   Ui::DrawOverlays();
-  gl::TrimTargetPools();
+  gl::Target::TrimPool();
 }
 
 void Renderer::Finish() { glFinish(); }

@@ -10,10 +10,12 @@
 
 namespace {
 
-/// Still pictures get spare pixels, so that they stay sharp while they slide or pop up.
-constexpr float kStillDetail = 1.5f;
+/// Four pixels for each one shown keep fine parts smooth, and the picture sharp while it slides or pops up.
+constexpr float kDetail = 2;
 
-glm::ivec2 PixelSize(Vec2 canvasSize) { return glm::max(glm::round(canvasSize * Screen::PixelsPerUnit()), 1.0f); }
+glm::ivec2 PixelSize(Vec2 canvasSize) {
+  return glm::max(glm::round(canvasSize * Screen::PixelsPerUnit()), 1.0f) * kDetail;
+}
 
 /// The pixels that the camera of a set draws.
 class CameraSource : public Texture::Source {
@@ -57,7 +59,7 @@ class StillSource : public CameraSource {
   StillSource(Vec2 size, std::function<void(Node&)> build) : size(size), build(std::move(build)) {}
 
   unsigned Prepare() override {
-    if (const glm::ivec2 pixels = PixelSize(size * kStillDetail); !Has(pixels)) {
+    if (const glm::ivec2 pixels = PixelSize(size); !Has(pixels)) {
       const WakeLater neverInTime;  // The model is gone before any of its components could wake.
       Node set;
       build(set);

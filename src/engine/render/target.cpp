@@ -6,8 +6,6 @@
 namespace gl {
 namespace {
 
-constexpr int kSamples = 4;
-
 // One triangle that covers the viewport, made without any vertex data.
 constexpr std::string_view kFillVertexShader = R"(
 uniform vec2 flip;
@@ -23,35 +21,12 @@ in vec2 uv;
 out vec4 result;
 void main() { result = texture(picture, uv); })";
 
-/// Keeps targets from one picture to the next, since making them is slow.
-template <class T>
-class Pool {
- public:
-  std::shared_ptr<T> Borrow(glm::ivec2 size) {
-    auto found = std::ranges::find_if(
-        entries, [&](const Entry& entry) { return entry.target.use_count() == 1 && entry.target->Size() == size; });
-    Entry& entry = found != entries.end() ? *found : entries.emplace_back(Entry{std::make_shared<T>(size)});
-    entry.lastPicture = pictureNumber;
-    return entry.target;
-  }
-
-  void Trim() {
-    std::erase_if(entries, [](const Entry& entry) { return entry.lastPicture != pictureNumber; });
-  }
-
- private:
-  struct Entry {
-    std::shared_ptr<T> target;
-    std::uint64_t lastPicture = 0;
-  };
-
-  std::vector<Entry> entries;
+struct PoolEntry {
+  std::shared_ptr<Target> target;
+  std::uint64_t lastPicture = 0;
 };
 
-Pool<Target> targets;
-Pool<SampledTarget> sampledTargets;
-
-void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+std::vector<PoolEntry> pool;
 
 }  // namespace
 
@@ -60,11 +35,28 @@ Target::Target(glm::ivec2 size) : size(size) {
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image.Name(), 0);
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
-Target::~Target() { glDeleteFramebuffers(1, &framebuffer); }
+Target::~Target() {
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(1, &depth);
+}
 
-std::shared_ptr<Target> Target::Borrow(glm::ivec2 size) { return targets.Borrow(size); }
+std::shared_ptr<Target> Target::Borrow(glm::ivec2 size) {
+  const auto idle = std::ranges::find_if(
+      pool, [&](const PoolEntry& entry) { return entry.target.use_count() == 1 && entry.target->size == size; });
+  PoolEntry& entry = idle != pool.end() ? *idle : pool.emplace_back(PoolEntry{std::make_shared<Target>(size)});
+  entry.lastPicture = pictureNumber;
+  return entry.target;
+}
+
+void Target::TrimPool() {
+  std::erase_if(pool, [](const PoolEntry& entry) { return entry.lastPicture != pictureNumber; });
+}
 
 void Target::DrawInto() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -79,42 +71,6 @@ void Target::FillViewport(Rows destination) const {
   glBindVertexArray(0);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++drawCalls;
-}
-
-SampledTarget::SampledTarget(glm::ivec2 size) : size(size) {
-  glGenFramebuffers(1, &framebuffer);
-  glGenRenderbuffers(2, storage);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-  };
-  attach(storage[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(storage[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-}
-
-SampledTarget::~SampledTarget() {
-  glDeleteFramebuffers(1, &framebuffer);
-  glDeleteRenderbuffers(2, storage);
-}
-
-std::shared_ptr<SampledTarget> SampledTarget::Borrow(glm::ivec2 size) { return sampledTargets.Borrow(size); }
-
-void SampledTarget::DrawInto() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, size.x, size.y);
-}
-
-void SampledTarget::Resolve(const Target& into) const {
-  into.DrawInto();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-void TrimTargetPools() {
-  targets.Trim();
-  sampledTargets.Trim();
 }
 
 SavedState::SavedState() {

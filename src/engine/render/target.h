@@ -9,13 +9,15 @@ namespace gl {
 /// The order of a picture's rows in the driver's memory: textures begin at the top, the window at the bottom.
 enum class Rows { TopFirst, BottomFirst };
 
-/// A picture that is drawn into and then used as a texture.
+/// A picture that is drawn into, with depth, and then used as a texture.
 class Target : Owner {
  public:
   explicit Target(glm::ivec2 size);
   ~Target();
-  /// One from the pool, with whatever it held before.
+  /// One from the pool, with whatever it held before. Making them anew for each picture would be slow.
   static std::shared_ptr<Target> Borrow(glm::ivec2 size);
+  /// Frees the pooled targets that the current picture has not borrowed.
+  static void TrimPool();
 
   glm::ivec2 Size() const { return size; }
   GLuint TextureName() const { return image.Name(); }
@@ -28,28 +30,8 @@ class Target : Owner {
   glm::ivec2 size;
   Image image;
   GLuint framebuffer = 0;
+  GLuint depth = 0;
 };
-
-/// A picture with depth and several samples a pixel, which is what makes edges smooth.
-class SampledTarget : Owner {
- public:
-  explicit SampledTarget(glm::ivec2 size);
-  ~SampledTarget();
-  static std::shared_ptr<SampledTarget> Borrow(glm::ivec2 size);
-
-  glm::ivec2 Size() const { return size; }
-  void DrawInto() const;
-  /// Averages the samples into a target of the same size.
-  void Resolve(const Target& into) const;
-
- private:
-  glm::ivec2 size;
-  GLuint framebuffer = 0;
-  GLuint storage[2] = {};
-};
-
-/// Frees the pooled targets that the last picture did not use.
-void TrimTargetPools();
 
 /// Puts back, at the end of its life, the state that drawing into a target changes.
 class SavedState : Owner {

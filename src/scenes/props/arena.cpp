@@ -51,9 +51,9 @@ Color FloorColor(Vec2 uv) {
 }
 
 /// The light is painted in, and the hall is drawn after what stands in it, so that hidden pixels cost nothing.
-void AddScenery(Node& arena, std::string name, Mesh mesh, const Texture& texture) {
-  arena.AddChild(std::move(name))
-      .Add<MeshRenderer>(std::move(mesh), Material{.texture = texture, .lit = false, .order = 1});
+MeshRenderer& AddScenery(Node& arena, std::string name, Mesh mesh, const Texture& texture) {
+  const Material painted{.texture = texture, .lit = false, .smoothEdges = false, .order = 1};
+  return arena.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), painted);
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ Node& AddArena(Node& parent) {
 
   Node& arena = parent.AddChild("Arena");
   AddScenery(arena, "Floor", shapes::Quad(2.f * kCourt).Turn({90, 0, 0}), floor);
-  AddScenery(arena, "Barriers", Band({0, 0, Color::Grey(0.7f)}, {0, kBarrierPanel.y, Color::White()}, kBarrierPanel),
-             barrier);
+  const Mesh barriers = Band({0, 0, Color::Grey(0.7f)}, {0, kBarrierPanel.y, Color::White()}, kBarrierPanel);
+  AddScenery(arena, "Barriers", barriers, barrier).material.smoothEdges = true;
 
   const Contour aisle{0, 0, Color::Black()};
   const Contour frontRow{0.8f, 0.42f, Color::Grey(0.9f)};

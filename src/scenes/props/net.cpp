@@ -10,9 +10,10 @@ namespace {
 
 constexpr float kThickness = 0.01f;
 constexpr float kBounce = 0.1f;
-constexpr float kTape = 0.016f;
+constexpr float kTape = 0.013f;
 constexpr float kWeave = 0.024f;
 
+constexpr Color kTapeWhite = Color::Grey(1.25f);  // White on its shaded side too.
 constexpr Color kCord = Color::Hex(0x0a1430);
 constexpr Color kPost = Color::Hex(0x1b2338);
 constexpr Color kPostCap = Color::Hex(0xff7a1a);
@@ -29,14 +30,15 @@ Node& AddBody(Node& net) {
   collider.center.y = kNetHeight / 2;
   collider.bounce = kBounce;
 
-  Mesh hems = shapes::Box({kNetLength, kTape, kThickness / 2}).Move({0, kNetHeight - kTape / 2, 0});
+  Mesh hems = shapes::Box({kNetLength, kTape, kThickness / 2}).Move({0, kNetHeight - kTape / 2, 0}).Paint(kTapeWhite);
   hems.Add(shapes::Box({kNetLength, 0.006f, kThickness / 2}).Move({0, 0.003f, 0}).Paint(kCord));
-  body.Add<MeshRenderer>(std::move(hems), Material{.lit = false});
+  body.Add<MeshRenderer>(std::move(hems));
 
   Mesh cords = shapes::Quad({kNetLength, kNetHeight - kTape}).Move({0, (kNetHeight - kTape) / 2, 0});
   cords.MapTexture([](const Vertex& v) { return Vec2(v.position) / kWeave; });
-  body.Add<MeshRenderer>(std::move(cords),
-                         Material{.texture = weave, .lit = false, .blend = Blend::Transparent, .twoSided = true});
+  body.Add<MeshRenderer>(
+      std::move(cords),
+      Material{.texture = weave, .lit = false, .blend = Blend::Transparent, .twoSided = true, .smoothEdges = false});
   return body;
 }
 

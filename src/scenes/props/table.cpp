@@ -9,14 +9,14 @@ namespace {
 
 constexpr float kBounce = 0.76f;
 constexpr float kThickness = 0.06f;
-constexpr float kEdgeLine = 0.024f;
-constexpr float kCentreLine = 0.008f;
+constexpr float kEdgeLine = 0.02f;
+constexpr float kCentreLine = 0.004f;
 /// The top is drawn this far below its lines, and they this far below the marks that the game lays on the table.
 constexpr float kLayerGap = 0.001f;
 
 constexpr Color kLine = Color::Hex(0xf6faff);
 constexpr Color kSteel = Color::Hex(0x222b42);
-constexpr Color kChrome = Color::Hex(0x9fadc6);
+constexpr Color kChrome = Color::Hex(0x6d7b99);
 
 /// The colours of one look of the top.
 struct Look {
@@ -82,7 +82,7 @@ Mesh Trestle(float span) {
   for (const float x : {-span / 2, span / 2}) {
     const float length = kUnderside - 2 * kWheel;
     trestle.Add(shapes::Box({0.06f, length, 0.06f}).Move({x, kUnderside - length / 2, 0}).Paint(kSteel));
-    trestle.Add(shapes::Box({0.068f, 0.04f, 0.068f}).Move({x, 2 * kWheel + 0.01f, 0}).Paint(kChrome));
+    trestle.Add(shapes::Box({0.06f, 0.03f, 0.06f}).Move({x, 2 * kWheel - 0.015f, 0}).Paint(kChrome));
     trestle.Add(shapes::Cylinder(kWheel, 0.04f, 10).Turn({0, 0, 90}).Move({x, kWheel, 0}).Paint(kSteel.Shaded(0.5f)));
   }
   return trestle;
@@ -133,7 +133,7 @@ Node& AddLegs(Node& parent, const Rect& area) {
   Node& shadow = legs.AddChild("Shadow");
   shadow.layer = kFloorShadowLayer;
   shadow.Add<MeshRenderer>(FloorShadow(area.Size() + 0.1f, 0.24f, 0.55f),
-                           Material{.lit = false, .blend = Blend::Transparent, .order = -2});
+                           Material{.lit = false, .blend = Blend::Transparent, .smoothEdges = false, .order = -2});
   return legs;
 }
 
