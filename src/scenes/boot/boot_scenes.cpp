@@ -2,6 +2,7 @@
 
 #include "ads/att_manager.h"
 #include "engine/scene/node.h"
+#include "scenes/props/rackets.h"
 #include "shell/boot/att_first.h"
 #include "shell/boot/load_cushion.h"
 #include "shell/boot/main_manager.h"
@@ -11,6 +12,9 @@ void BuildAttScene(Node& root) {
   step.Add<ATTFirst>().attManager = step.Add<ATTManager>();
 }
 
-void BuildMainScene(Node& root) { root.AddChild("MainManager").Add<MainManager>(); }
+void BuildMainScene(Node& root) {
+  root.AddChild("MainManager").Add<MainManager>();
+  BuildRacketModelManager(root);
+}
 
 void BuildCushionScene(Node& root) { root.AddChild("LoadCushion").Add<LoadCushion>(); }
