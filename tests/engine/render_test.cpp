@@ -186,7 +186,7 @@ TEST(Shapes, SolidsAreClosedAndFaceOutwards) {
     Mesh mesh;
     float volume;
   } cases[] = {
-      {"box", shapes::Box({1, 2, 3}), 6},
+      {"box", shapes::Box({1.525f, 0.06f, 2.74f}), 0.2507f},
       {"mirrored box", shapes::Box({1, 2, 3}).Turn({10, 20, 30}).Scale({-1, 1, 1}), 6},
       {"rounded box", shapes::RoundedBox(Vec3(2), 0.5f, 6), 1 + 3 + 0.75f * kPi + kPi / 6},
       {"sphere", shapes::Sphere(1, 64), 4 * kPi / 3},
@@ -194,7 +194,10 @@ TEST(Shapes, SolidsAreClosedAndFaceOutwards) {
       {"concave extrusion", shapes::Extrude(hook, 2), 6},
       {"bevelled disc", shapes::Extrude(shapes::Ellipse(Vec2(1), 64), 1, 0.2f), kPi * (1 - 0.08f * (1 - 0.2f / 3))},
   };
-  for (const auto& [name, mesh, volume] : cases) EXPECT_NEAR(Volume(mesh), volume, volume / 100) << name;
+  for (const auto& [name, mesh, volume] : cases) {
+    EXPECT_NEAR(Volume(mesh), volume, volume / 100) << name;
+    EXPECT_EQ(std::ranges::count(FindEdges(mesh), MeshEdge::kOpen, &MeshEdge::neighbour), 0) << name;
+  }
 }
 
 TEST(Bitmap, SurvivesAPngFileAndRefusesWhatItCannotReadOrWrite) {

@@ -3,6 +3,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>
 
+namespace {
+
+/// Where a grid closes to a point, as at the poles of a sphere, rounding leaves slivers no larger than this.
+constexpr float kNoArea = 1e-12f;
+
+}  // namespace
+
 Mesh& Mesh::Add(const Mesh& part) {
   const auto first = static_cast<std::uint32_t>(vertices.size());
   vertices.insert(vertices.end(), part.vertices.begin(), part.vertices.end());
@@ -13,7 +20,7 @@ Mesh& Mesh::Add(const Mesh& part) {
 void Mesh::Join(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   const Vec3 front =
       glm::cross(vertices[b].position - vertices[a].position, vertices[c].position - vertices[a].position);
-  if (front == Vec3(0)) return;
+  if (glm::length(front) < kNoArea) return;
   if (glm::dot(front, vertices[a].normal + vertices[b].normal + vertices[c].normal) < 0) std::swap(b, c);
   indices.insert(indices.end(), {a, b, c});
 }

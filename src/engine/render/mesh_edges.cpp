@@ -1,6 +1,6 @@
 #include "engine/render/mesh_edges.h"
 
-#include <array>
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -10,12 +10,17 @@ namespace {
 
 /// For each vertex, a number that it shares with the others in its place.
 std::vector<std::uint64_t> NumberPlaces(const Mesh& mesh) {
-  constexpr float kCellsPerUnit = 49999;  // Odd, so that round coordinates do not lie between two cells.
-  std::map<std::array<float, 3>, std::uint64_t> known;
+  constexpr float kTolerance = 1e-5f;
+  const Vec3 slant(0.53f, 0.31f, 0.79f);  // Few places of a model lie level along it.
+  std::multimap<float, std::size_t> known;
   std::vector<std::uint64_t> places;
   for (const Vertex& vertex : mesh.vertices) {
-    const Vec3 cell = glm::floor(vertex.position * kCellsPerUnit + 0.37f);
-    places.push_back(known.try_emplace({cell.x, cell.y, cell.z}, known.size()).first->second);
+    const float along = glm::dot(vertex.position, slant);
+    const auto end = known.upper_bound(along + kTolerance);
+    const auto same = std::find_if(known.lower_bound(along - kTolerance), end, [&](const auto& place) {
+      return glm::distance(mesh.vertices[place.second].position, vertex.position) < kTolerance;
+    });
+    places.push_back((same != end ? same : known.emplace(along, places.size()))->second);
   }
   return places;
 }

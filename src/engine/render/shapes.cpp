@@ -203,7 +203,7 @@ Mesh Cylinder(float radius, float height, int sides) {
 
 Mesh Sphere(float radius, int sides) {
   return Grid(sides, sides / 2, [&](Vec2 uv) {
-    const Vec2 normal(std::sin(kPi * uv.y), std::cos(kPi * uv.y));
+    const Vec2 normal(std::max(std::sin(kPi * uv.y), 0.f), std::cos(kPi * uv.y));
     return Swept(normal * radius, normal, uv);
   });
 }

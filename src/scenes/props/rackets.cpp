@@ -40,7 +40,7 @@ Texture RacketPicture(int racketNumber) {
     racket.localRotation = Euler({0, 0, pen ? 145 : -35}) * Euler({0, pen ? -18 : 18, 0});
     racket.localPosition =
         racket.localRotation * Vec3(0, pen ? 0.032f : 0.04f, 0) + Vec3(0.004f, 0, 0) * (pen ? 1.f : -1.f);
-    AddCamera(set, {0, 0, -1}, {}, 14.6f);
+    AddCamera(set, {0, 0, -1}, {}, 15);
   });
 }
 

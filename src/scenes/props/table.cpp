@@ -16,7 +16,6 @@ constexpr float kLayerGap = 0.001f;
 
 constexpr Color kLine = Color::Hex(0xf6faff);
 constexpr Color kSteel = Color::Hex(0x222b42);
-constexpr Color kChrome = Color::Hex(0x6d7b99);
 
 /// The colours of one look of the top.
 struct Look {
@@ -80,9 +79,8 @@ Mesh Trestle(float span) {
   constexpr float kWheel = 0.045f, kUnderside = kTableHeight - kThickness;
   Mesh trestle = shapes::Box({span, 0.035f, 0.025f}).Move({0, 0.26f, 0}).Paint(kSteel);
   for (const float x : {-span / 2, span / 2}) {
-    const float length = kUnderside - 2 * kWheel;
+    const float length = kUnderside - 1.5f * kWheel;
     trestle.Add(shapes::Box({0.06f, length, 0.06f}).Move({x, kUnderside - length / 2, 0}).Paint(kSteel));
-    trestle.Add(shapes::Box({0.06f, 0.03f, 0.06f}).Move({x, 2 * kWheel - 0.015f, 0}).Paint(kChrome));
     trestle.Add(shapes::Cylinder(kWheel, 0.04f, 10).Turn({0, 0, 90}).Move({x, kWheel, 0}).Paint(kSteel.Shaded(0.5f)));
   }
   return trestle;
