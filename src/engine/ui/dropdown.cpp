@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kListGap = 4;
 
+Ref<Dropdown> lastOpened;
+
 }  // namespace
 
 void Dropdown::Select(int index) {
@@ -23,7 +25,11 @@ void Dropdown::Arrange() {
   if (caption) caption->SetText(SelectedText());
 }
 
+Dropdown* Dropdown::Opened() { return lastOpened && lastOpened->IsOpen() ? lastOpened.Get() : nullptr; }
+
 void Dropdown::OnClick() {
+  if (Dropdown* other = Opened()) other->Close();
+  lastOpened = this;
   Node& canvas = GetNode().FindAbove<Canvas>()->GetNode();
   popup = Fill(canvas.AddChild("CloseDropdown"));
   popup->Add<Button>(WhileAlive([this] { Close(); }));

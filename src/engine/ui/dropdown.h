@@ -18,6 +18,8 @@ class Dropdown : public Control {
 
   bool IsOpen() const { return static_cast<bool>(popup); }
   void Close();
+  /// The one whose list is open, if any.
+  static Dropdown* Opened();
 
   std::vector<std::string> options;
   Event<int> onChanged;

@@ -45,6 +45,39 @@ void Place(Node& child, const Insets& padding, Vec2 distance) {
   child.localPosition.y = -center.y;
 }
 
+/// Stretches, fits and grows the items of a stack, and gives the room that they then take.
+Vec2 SizeItems(const std::vector<Item>& items, const Flow& flow, int main, Vec2 room, float gaps) {
+  const int cross = 1 - main;
+  // A stack without a breadth of its own leaves its children theirs.
+  const bool canStretch = room[cross] > 0 && !flow.fitAcross;
+  Vec2 needed;
+  needed[main] = gaps;
+  const auto count = [&](const Item& item) {
+    if (item.fitsContent) FitToContent(*item.node);
+    needed[main] += item.node->size[main];
+    needed[cross] = std::max(needed[cross], item.node->size[cross]);
+  };
+
+  float weights = 0;
+  for (const Item& item : items) {
+    if (canStretch && item.across.value_or(flow.across) == Align::Stretch) item.node->size[cross] = room[cross];
+    if (item.grow > 0 && !flow.fit) {
+      weights += item.grow;
+    } else {
+      count(item);
+    }
+  }
+  if (weights == 0) return needed;
+
+  const float spare = std::max(room[main] - needed[main], 0.f);
+  for (const Item& item : items) {
+    if (item.grow <= 0) continue;
+    item.node->size[main] = spare * item.grow / weights;
+    count(item);
+  }
+  return needed;
+}
+
 }  // namespace
 
 Node& Pin(Node& node, Edges edges) {
@@ -95,36 +128,21 @@ void Stack::Arrange() {
   const int cross = 1 - main;
   const std::vector<Item> items = ItemsOf(node);
   const float gaps = static_cast<float>(std::max<std::size_t>(items.size(), 1) - 1);
-  // A stack without a breadth of its own centres its children as they are.
-  const float breadth = node.size[cross] - padding.Total()[cross];
+  const Vec2 needed = SizeItems(items, *this, main, node.size - padding.Total(), gap * gaps);
+  if (fit) node.size[main] = needed[main] + padding.Total()[main];
+  if (fitAcross) node.size[cross] = needed[cross] + padding.Total()[cross];
 
-  float length = gap * gaps;
-  float weights = 0;
-  for (const Item& item : items) {
-    if (item.across.value_or(across) == Align::Stretch && breadth > 0) item.node->size[cross] = breadth;
-    if (item.grow > 0 && !fit) {
-      weights += item.grow;
-      continue;
-    }
-    if (item.fitsContent) FitToContent(*item.node);
-    length += item.node->size[main];
-  }
-  if (fit) node.size[main] = length + padding.Total()[main];
-
-  const float spare = node.size[main] - padding.Total()[main] - length;
-  const float pitchGap = along == Align::Stretch && weights == 0 && gaps > 0 ? gap + spare / gaps : gap;
+  const Vec2 room = node.size - padding.Total();
+  const float spare = room[main] - needed[main];
+  const float spacing = along == Align::Stretch && gaps > 0 ? gap + spare / gaps : gap;
   Vec2 distance;
-  distance[main] = weights > 0 ? 0 : Lead(along, spare);
+  distance[main] = Lead(along, spare);
   for (const Item& item : items) {
-    Node& child = *item.node;
-    if (item.grow > 0 && !fit) {
-      child.size[main] = std::max(spare, 0.f) * item.grow / weights;
-      if (item.fitsContent) FitToContent(child);
-    }
     const Align alignment = item.across.value_or(across);
-    distance[cross] = Lead(alignment == Align::Stretch ? Align::Center : alignment, breadth - child.size[cross]);
-    Place(child, padding, distance);
-    distance[main] += child.size[main] + pitchGap;
+    distance[cross] =
+        Lead(alignment == Align::Stretch ? Align::Center : alignment, room[cross] - item.node->size[cross]);
+    Place(*item.node, padding, distance);
+    distance[main] += item.node->size[main] + spacing;
   }
 }
 

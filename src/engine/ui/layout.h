@@ -24,7 +24,8 @@ struct Flow {
   Insets padding{};
   Align along = Align::Start;  ///< `Stretch` spreads the children from end to end.
   Align across = Align::Stretch;
-  bool fit = false;  ///< The node's length follows its children.
+  bool fit = false;        ///< The node's length follows its children.
+  bool fitAcross = false;  ///< The node's breadth follows its broadest child, and none is stretched.
 };
 
 /// Places a node's shown children, each by its own `size`.
@@ -40,7 +41,7 @@ class Layout : public Widget {
 class Stack : public Layout, public Flow {
  public:
   void Arrange() override;
-  bool SizesNode() const override { return fit; }
+  bool SizesNode() const override { return fit || fitAcross; }
 
  protected:
   Stack(Axis axis, Flow flow) : Flow(flow), axis(axis) {}

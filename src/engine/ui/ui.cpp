@@ -1,10 +1,13 @@
 #include "engine/ui/ui.h"
 
 #include "engine/device/screen.h"
+#include "engine/input/input.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/gestures.h"
 #include "engine/ui/label.h"
 #include "engine/ui/paint/painter.h"
 #include "engine/ui/survey.h"
+#include "engine/ui/text_field.h"
 
 namespace {
 
@@ -24,11 +27,21 @@ void Draw(Survey::Canvases which) {
   painter.End();
 }
 
+/// The back key leaves an open list or an edit before it leaves the screen around it.
+void TakeBackKey() {
+  Dropdown* dropdown = Dropdown::Opened();
+  TextField* field = TextField::Focused();
+  if (dropdown) dropdown->Close();
+  if (field) field->Blur();
+  if (dropdown || field) Input::ConsumeBack();
+}
+
 }  // namespace
 
 void Ui::Dispatch() {
   static Gestures gestures;
   gestures.Dispatch();
+  if (Input::BackPressed()) TakeBackKey();
   const Survey arranged;  // The rules read positions whether or not a picture was drawn.
 }
 

@@ -46,6 +46,7 @@ class TextBlock {
  private:
   TextLine BreakLine(int begin, float width, bool splitWords) const;
   bool TrySize(float size, bool splitWords);
+  int Blemishes(std::span<const TextLine> candidate) const;
   void Balance();
 
   std::vector<ShapedGlyph> glyphs;
