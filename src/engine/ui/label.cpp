@@ -140,7 +140,14 @@ std::vector<std::string> Label::Lines() const {
 void Label::Arrange() {
   Vec2& size = GetNode().size;
   if (fit == Fit::Height) size.y = PreferredSize(size.x).y;
-  if (fit == Fit::Width) size.x = maxWidth > 0 ? std::min(PreferredSize().x, maxWidth) : PreferredSize().x;
+  if (fit == Fit::Width) size.x = std::min({PreferredSize().x, offeredWidth, maxWidth > 0 ? maxWidth : offeredWidth});
+}
+
+bool Label::LimitWidth(float width) {
+  if (fit != Fit::Width) return false;
+  offeredWidth = std::max(width, 1.f);
+  Arrange();
+  return true;
 }
 
 Vec2 Label::LineStart(const TextBlock& block, int line) const {

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,7 +61,7 @@ class Label : public Graphic {
   Align align;
   Align verticalAlign = Align::Center;
   Fit fit = Fit::None;
-  /// With `Fit::Width`, the width at which the node stops growing; zero for none.
+  /// With `Fit::Width`, the width at which the node stops growing; zero for none. A full row stops it too.
   float maxWidth = 0;
   bool wrap = true;
   bool italic = false;
@@ -83,6 +84,7 @@ class Label : public Graphic {
 
   void Arrange() override;
   bool SizesNode() const override { return fit != Fit::None; }
+  bool LimitWidth(float width) override;
   void Paint(Painter& painter, const Affine& toPixels, float alpha) override;
 
  private:
@@ -92,5 +94,6 @@ class Label : public Graphic {
   Vec2 LineStart(const TextBlock& block, int line) const;
 
   Caption caption;
+  float offeredWidth = std::numeric_limits<float>::infinity();
   std::unique_ptr<Cache> cache;
 };

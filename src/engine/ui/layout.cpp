@@ -45,6 +45,31 @@ void Place(Node& child, const Insets& padding, Vec2 distance) {
   child.localPosition.y = -center.y;
 }
 
+bool LimitWidth(Node& node, float width) {
+  bool givesWay = false;
+  ForEachWidget(node, [&](Widget& widget) { givesWay = widget.LimitWidth(width) || givesWay; });
+  return givesWay;
+}
+
+/// Narrows the texts of a row, all by the same share, as far as it takes for everything to fit into `room`.
+void SqueezeTexts(const std::vector<Item>& items, float room) {
+  float texts = 0;
+  for (const Item& item : items) {
+    if (item.grow > 0) continue;
+    const bool isText = item.fitsContent && LimitWidth(*item.node, std::numeric_limits<float>::infinity());
+    if (!isText && item.fitsContent) FitToContent(*item.node);
+    if (isText) {
+      texts += item.node->size.x;
+    } else {
+      room -= item.node->size.x;
+    }
+  }
+  if (texts <= room || room <= 0) return;
+  for (const Item& item : items) {
+    if (item.fitsContent && item.grow <= 0) LimitWidth(*item.node, item.node->size.x * room / texts);
+  }
+}
+
 /// Stretches, fits and grows the items of a stack, and gives the room that they then take.
 Vec2 SizeItems(const std::vector<Item>& items, const Flow& flow, int main, Vec2 room, float gaps) {
   const int cross = 1 - main;
@@ -128,6 +153,7 @@ void Stack::Arrange() {
   const int cross = 1 - main;
   const std::vector<Item> items = ItemsOf(node);
   const float gaps = static_cast<float>(std::max<std::size_t>(items.size(), 1) - 1);
+  if (axis == Axis::Horizontal && !fit) SqueezeTexts(items, node.size.x - padding.Total().x - gap * gaps);
   const Vec2 needed = SizeItems(items, *this, main, node.size - padding.Total(), gap * gaps);
   if (fit) node.size[main] = needed[main] + padding.Total()[main];
   if (fitAcross) node.size[cross] = needed[cross] + padding.Total()[cross];

@@ -34,6 +34,8 @@ class Widget : public Component {
   virtual void Arrange() {}
   /// Whether arranging gives the node its size, which its parent must then wait for.
   virtual bool SizesNode() const { return false; }
+  /// Offers a node that sizes itself no more than this width from now on. Answers whether it gives way.
+  virtual bool LimitWidth(float /*width*/) { return false; }
 
  protected:
   explicit Widget(Role role) : role(role) {}

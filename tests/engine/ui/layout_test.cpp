@@ -36,6 +36,19 @@ TEST_F(UiLayout, ARowSharesWhatIsLeftAndFollowsItsChildrenWithoutBeingTold) {
   EXPECT_THAT(PlaceOf(badge), Is(93, -21, 10, 10));
 }
 
+TEST_F(UiLayout, AFullRowShrinksItsTextAndGivesTheRoomBack) {
+  Node& row = AddNode(canvas, {100, 20});
+  row.Add<Row>(Flow{.gap = 10, .along = Align::Center});
+  AddNode(row, {30, 0});
+  Label& label = AddNode(row).Add<Label>("一二三四", 20);
+  label.fit = Label::Fit::Width;
+  RunFrames(1);
+  EXPECT_THAT(PlaceOf(label.GetNode()), Is(20, 0, 60, 20));
+  row.size.x = 300;
+  RunFrames(1);
+  EXPECT_THAT(PlaceOf(label.GetNode()), Is(20, 0, 80, 20));
+}
+
 TEST_F(UiLayout, AColumnAlignsItsChildrenAlongItself) {
   Column& column = Fill(AddNode(canvas), {25, 300}).Add<Column>(Flow{.gap = 20});
   Node& first = AddNode(column.GetNode(), {0, 40});
