@@ -33,6 +33,15 @@ Mesh& Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Ver
   return *this;
 }
 
+Mesh& Mesh::Remove(const std::function<bool(const Vertex&)>& unwanted) {
+  const std::vector<std::uint32_t> all = std::exchange(indices, {});
+  for (auto triangle = all.begin(); triangle != all.end(); triangle += 3) {
+    if (std::all_of(triangle, triangle + 3, [&](std::uint32_t index) { return unwanted(vertices[index]); })) continue;
+    indices.insert(indices.end(), triangle, triangle + 3);
+  }
+  return *this;
+}
+
 void Mesh::Clear() {
   vertices.clear();
   indices.clear();

@@ -28,6 +28,9 @@ struct Mesh {
   void Join(std::uint32_t a, std::uint32_t b, std::uint32_t c);
   /// Adds a four-cornered face, the corners given in order round it.
   Mesh& AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+  /// Takes out the triangles whose corners all pass the test. A face that is glued to another should go, or its
+  /// smoothed edge shows along the joint.
+  Mesh& Remove(const std::function<bool(const Vertex&)>& unwanted);
   void Clear();
 
   Mesh& Move(Vec3 offset);

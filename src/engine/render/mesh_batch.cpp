@@ -48,8 +48,8 @@ void main() {
   vec3 normal = normalize(normalAndGloss.xyz);
   vec3 toEye = -normalize(position);
   float gloss = normalAndGloss.w;
-  float daylight = clamp(dot(normal, toLight) * 0.8 + 0.3, 0.0, 1.0);
-  vec3 light = mix(vec3(0.42, 0.44, 0.54), vec3(1.1, 1.08, 1.04), daylight);
+  float daylight = clamp(dot(normal, toLight) * 0.75 + 0.28, 0.0, 1.0);
+  vec3 light = mix(vec3(0.52, 0.54, 0.63), vec3(1.1, 1.08, 1.04), daylight);
   float glint = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 10.0 + 50.0 * gloss);
   float rim = 1.0 - abs(dot(normal, toEye));
   vec3 shine = gloss * (0.7 * glint + vec3(0.3, 0.4, 0.55) * rim * rim * rim);
@@ -132,6 +132,7 @@ void MeshBatch::AddCorners(const Mesh& mesh, const Mat4& toCamera, const Materia
 }
 
 void MeshBatch::AddFeathers(const Drawable::Shape& shape, std::uint32_t firstCorner) {
+  seams.clear();
   for (std::size_t side = 0; side < shape.edges.size(); ++side) {
     const Face& face = faces[side / 3];
     if (!face.visible) continue;
@@ -142,12 +143,17 @@ void MeshBatch::AddFeathers(const Drawable::Shape& shape, std::uint32_t firstCor
     if (!outline && !edge.softensCrease && edge.neighbour != MeshEdge::kOpen) continue;
     std::uint32_t from = firstCorner + shape.mesh.indices[side], to = firstCorner + shape.mesh.indices[EndOfSide(side)];
     if (!face.clockwise) std::swap(from, to);
-    AddFeather(from, to, outline ? nullptr : &beyond);
+    seams.push_back({from, to, outline ? nullptr : &beyond});
   }
+  // From far to near, or the back of a thin body would fringe its front.
+  std::ranges::sort(seams, std::greater(), [&](const Seam& seam) {
+    return glm::length(corners[seam.from].position + corners[seam.to].position);
+  });
+  for (const Seam& seam : seams) AddFeather(seam);
 }
 
-/// The feather goes to the left of the way from one corner to the other, just in front of the face beneath it.
-void MeshBatch::AddFeather(std::uint32_t from, std::uint32_t to, const Face* beneath) {
+void MeshBatch::AddFeather(const Seam& seam) {
+  const auto [from, to, beneath] = seam;
   const Vec2 left = glm::cross(corners[from].position, corners[to].position);
   if (left == Vec2(0)) return;
   const Vec3 step(glm::normalize(left) * pixelSize, 0);

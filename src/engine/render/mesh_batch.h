@@ -36,6 +36,13 @@ class MeshBatch {
     bool visible;
   };
 
+  /// An edge to be feathered on its left, and the face that lies there, if the mesh has one.
+  struct Seam {
+    std::uint32_t from;
+    std::uint32_t to;
+    const Face* beneath;
+  };
+
   /// Triangles in drawing order, in runs that take one call each.
   struct Pass {
     struct Run {
@@ -53,12 +60,13 @@ class MeshBatch {
   Pass& PassFor(const Material& material);
   void AddCorners(const Mesh& mesh, const Mat4& toCamera, const Material& material);
   void AddFeathers(const Drawable::Shape& shape, std::uint32_t firstCorner);
-  void AddFeather(std::uint32_t from, std::uint32_t to, const Face* beneath);
+  void AddFeather(const Seam& seam);
 
   Mat4 worldToCamera{1};
   float pixelSize = 0;
   std::vector<Corner> corners;
   std::vector<Face> faces;  ///< Of the shape being added.
+  std::vector<Seam> seams;  ///< Of the shape being added.
   Pass opaque{false}, marks{true}, feathers{true}, seeThrough{true};
   std::vector<std::uint32_t> allIndices;
   gl::TriangleStream stream;

@@ -31,31 +31,72 @@ bool LookAlike(const Vertex& a, const Vertex& b) {
          glm::length(Vec4(tint.r, tint.g, tint.b, tint.a)) < 0.03f;
 }
 
-float Area(const Mesh& mesh, std::size_t triangle) {
-  const auto corner = [&](int i) { return mesh.vertices[mesh.indices[3 * triangle + i]].position; };
-  return glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0)));
+/// The triangles of a mesh, gathered into the smooth patches that they form.
+class Patches {
+ public:
+  explicit Patches(const Mesh& mesh) {
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const auto corner = [&](int k) { return mesh.vertices[mesh.indices[i + k]].position; };
+      links.push_back(i / 3);
+      areas.push_back(glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))));
+    }
+  }
+
+  void Unite(std::size_t a, std::size_t b) {
+    a = Root(a);
+    b = Root(b);
+    if (a == b) return;
+    links[a] = b;
+    areas[b] += areas[a];
+  }
+
+  float AreaAround(std::size_t triangle) { return areas[Root(triangle)]; }
+
+ private:
+  std::size_t Root(std::size_t triangle) {
+    while (links[triangle] != triangle) triangle = links[triangle] = links[links[triangle]];
+    return triangle;
+  }
+
+  std::vector<std::size_t> links;
+  std::vector<float> areas;
+};
+
+/// The pairs of sides that run between the same two places, in opposite directions.
+std::vector<std::pair<std::size_t, std::size_t>> PairSides(const Mesh& mesh) {
+  const std::vector<std::uint64_t> places = NumberPlaces(mesh);
+  std::unordered_map<std::uint64_t, std::size_t> unpaired;
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  for (std::size_t side = 0; side < mesh.indices.size(); ++side) {
+    const std::uint64_t from = places[mesh.indices[side]], to = places[mesh.indices[EndOfSide(side)]];
+    if (const auto opposite = unpaired.extract(to << 32 | from)) {
+      pairs.emplace_back(side, opposite.mapped());
+    } else {
+      unpaired[from << 32 | to] = side;
+    }
+  }
+  return pairs;
 }
 
 }  // namespace
 
 std::vector<MeshEdge> FindEdges(const Mesh& mesh) {
-  const std::vector<std::uint64_t> places = NumberPlaces(mesh);
   const auto vertex = [&](std::size_t index) -> const Vertex& { return mesh.vertices[mesh.indices[index]]; };
   std::vector<MeshEdge> edges(mesh.indices.size());
-  std::unordered_map<std::uint64_t, std::size_t> unpaired;
-  for (std::size_t side = 0; side < edges.size(); ++side) {
-    const std::uint64_t from = places[mesh.indices[side]], to = places[mesh.indices[EndOfSide(side)]];
-    const auto opposite = unpaired.extract(to << 32 | from);
-    if (!opposite) {
-      unpaired[from << 32 | to] = side;
-      continue;
-    }
-    const std::size_t twin = opposite.mapped();
+  std::vector<std::pair<std::size_t, std::size_t>> creases;
+  Patches patches(mesh);
+  for (const auto& [side, twin] : PairSides(mesh)) {
     edges[side].neighbour = static_cast<std::uint32_t>(twin / 3);
     edges[twin].neighbour = static_cast<std::uint32_t>(side / 3);
-    if (LookAlike(vertex(side), vertex(EndOfSide(twin))) && LookAlike(vertex(twin), vertex(EndOfSide(side)))) continue;
-    // The larger face spreads, so that the hidden flanks of tiles that lie side by side leave no seam.
-    edges[Area(mesh, side / 3) > Area(mesh, twin / 3) ? side : twin].softensCrease = true;
+    if (LookAlike(vertex(side), vertex(EndOfSide(twin))) && LookAlike(vertex(twin), vertex(EndOfSide(side)))) {
+      patches.Unite(side / 3, twin / 3);
+    } else {
+      creases.emplace_back(side, twin);
+    }
+  }
+  // The larger patch spreads, so that the hidden flanks of tiles that lie side by side leave no seam.
+  for (const auto& [side, twin] : creases) {
+    edges[patches.AreaAround(side / 3) > patches.AreaAround(twin / 3) ? side : twin].softensCrease = true;
   }
   return edges;
 }

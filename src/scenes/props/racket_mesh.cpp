@@ -112,6 +112,7 @@ Mesh Blade(const Build& build) {
 /// The sheet on the -z side. `design` is its place in the skin.
 Mesh Rubber(const Build& build, Vec2 design, bool upsideDown) {
   Mesh sheet = shapes::Extrude(Mirrored(HeadSide(build)), kRubberThickness);
+  sheet.Remove([](const Vertex& v) { return IsOnFace(v) && v.normal.z > 0; });
   for (Vertex& v : sheet.vertices) {
     if (!IsOnFace(v)) {
       v.uv = skin::In(skin::kSponge, {});
