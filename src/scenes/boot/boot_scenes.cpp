@@ -2,10 +2,12 @@
 
 #include "ads/att_manager.h"
 #include "engine/scene/node.h"
+#include "scenes/kit/scene_fade.h"
 #include "scenes/props/rackets.h"
 #include "shell/boot/att_first.h"
 #include "shell/boot/load_cushion.h"
 #include "shell/boot/main_manager.h"
+#include "shell/navigation/old_main_manager.h"
 
 void BuildAttScene(Node& root) {
   Node& step = root.AddChild("ATT");
@@ -13,6 +15,9 @@ void BuildAttScene(Node& root) {
 }
 
 void BuildMainScene(Node& root) {
+  SceneChange::effectTemplate = BuildSceneFade;
+  root.AddChild("OldMainManager").Add<OldMainManager>();
+
   root.AddChild("MainManager").Add<MainManager>();
   BuildRacketModelManager(root);
 }
