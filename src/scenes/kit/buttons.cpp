@@ -1,7 +1,7 @@
 #include "scenes/kit/buttons.h"
 
 #include "engine/ui/canvas.h"
-#include "shell/sound/sound_manager.h"
+#include "shell/sound/tap_se_call.h"
 
 using namespace Theme;
 
@@ -24,14 +24,9 @@ Color ColorOf(Tone tone) {
 /// The lighter top of a face, still as rich as its colour.
 Color Lit(Color color) { return Lerp(color, color == kOrange ? kGold : kSky, color == kSlate ? 0.08f : 0.33f); }
 
-/// What a button sounds like.
-struct ClickSound : Component {
-  std::optional<SoundName::Se> sound = SoundName::Se::SE_ButtonNormal;
-};
-
 Button& AddSoundingButton(Node& node, Action onClick) {
-  return node.Add<Button>([&click = node.Add<ClickSound>(), onClick = std::move(onClick)] {
-    if (click.sound) SoundManager::PlaySe(*click.sound);
+  return node.Add<Button>([&click = node.Add<TapSeCall>(), onClick = std::move(onClick)] {
+    click.OnPointerClick();
     if (onClick) onClick();
   });
 }
@@ -121,12 +116,12 @@ PushButton& PushButton::WithIcon(Sprite icon) {
 }
 
 PushButton& PushButton::Cancelling() {
-  root->Get<ClickSound>().sound = SoundName::Se::SE_ButtonCancel;
+  root->Get<TapSeCall>()._se = SoundName::Se::SE_ButtonCancel;
   return *this;
 }
 
 PushButton& PushButton::Silent() {
-  root->Get<ClickSound>().sound.reset();
+  root->Get<TapSeCall>()._se.reset();
   return *this;
 }
 
