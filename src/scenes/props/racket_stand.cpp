@@ -8,12 +8,11 @@
 #include "engine/ui/control.h"
 #include "match/models/check_model_move.h"
 #include "match/models/racket_model_manager.h"
+#include "scenes/kit/theme.h"
 #include "scenes/props/framed_set.h"
 #include "scenes/props/racket_mesh.h"
 
 namespace {
-
-constexpr Color kPlinth = Color::Hex(0x24407c), kLight = Color::Hex(0x5cc8ff);
 
 /// Hands a touch to the turntable as soon as it comes down.
 class TurntableGrip : public Control {
@@ -37,13 +36,14 @@ void AddGlow(Node& set, float width) {
   Node& glow = set.AddChild("Glow");
   glow.localPosition = {0, -0.01f, 0.1f};
   glow.Add<SpriteRenderer>(SoftDot(), Vec2(width), SpriteRenderer::Facing::Camera).material.color =
-      kLight.WithAlpha(0.5f);
+      Theme::kSky.WithAlpha(0.5f);
 }
 
 void AddPlinth(Node& set) {
-  Mesh plinth = shapes::Lathe({{0.078f, 0}, {0.078f, 0.007f}, {0.07f, 0.014f}, {0.06f, 0.014f}}, 40).Paint(kPlinth);
-  plinth.Add(shapes::Lathe({{0.06f, 0.014f}, {0.053f, 0.014f}}, 40).Paint(kLight));
-  plinth.Add(shapes::Lathe({{0.053f, 0.014f}, {0, 0.014f}}, 40).Paint(kPlinth.Shaded(1.3f)));
+  Mesh plinth =
+      shapes::Lathe({{0.078f, 0}, {0.078f, 0.007f}, {0.07f, 0.014f}, {0.06f, 0.014f}}, 40).Paint(Theme::kSlate);
+  plinth.Add(shapes::Lathe({{0.06f, 0.014f}, {0.053f, 0.014f}}, 40).Paint(Theme::kSky));
+  plinth.Add(shapes::Lathe({{0.053f, 0.014f}, {0, 0.014f}}, 40).Paint(Theme::kSlate.Shaded(1.3f)));
   set.AddChild("Plinth").Add<MeshRenderer>(plinth.Move({0, -0.14f, 0}), Material{.gloss = 0.6f});
 }
 
@@ -54,7 +54,7 @@ CheckModelMove& AddRacketStand(Node& frame, Vec2 size, float tilt) {
   const bool upright = tilt == 0;
   const float height = upright ? 0.32f : Lerp(0.19f, 0.29f, std::cos(tilt * kDegToRad));
   AddCameraSeeing(set, height, upright ? 0.08f : 0).roll = -tilt;
-  AddGlow(set, height * std::min(size.x / size.y, 1.f));
+  AddGlow(set, 1.2f * height * std::min(size.x / size.y, 1.f));
   if (upright) AddPlinth(set);
 
   Node& table = set.AddChild("Turntable");
