@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <map>
 
@@ -17,6 +18,15 @@ constexpr int kMouseFinger = -1;
 bool anyOpen = false;
 
 [[noreturn]] void Fail(std::string_view what) { throw FatalError(fmt::format("{}: {}", what, SDL_GetError())); }
+
+/// A software renderer takes and frees megabytes for each picture. Left to itself the allocator may hand them back to
+/// the system every time, and fetching them again takes longer than the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
 
 void StartVideo(bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -52,6 +62,7 @@ glm::ivec2 SizeForDisplay() {
 }  // namespace
 
 Window::Window(const Options& options) : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+  KeepFreedMemory();
   StartVideo(options.offscreen);
   const glm::ivec2 size = options.size ? *options.size : SizeForDisplay();
   window.reset(SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

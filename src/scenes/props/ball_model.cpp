@@ -4,6 +4,7 @@
 #include "engine/render/shapes.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/node.h"
+#include "scenes/kit/theme.h"
 #include "scenes/props/table.h"
 
 namespace {
@@ -13,11 +14,6 @@ constexpr float kRadius = 0.036f;
 constexpr float kGlow = 1.4f;
 
 constexpr Color kShell = Color::Hex(0xfff0d8);
-constexpr Color kOrange = Color::Hex(0xff7a1a);
-constexpr Color kGold = Color::Hex(0xffcf3f);
-constexpr Color kSky = Color::Hex(0x5cc8ff);
-constexpr Color kMint = Color::Hex(0x4fe39a);
-constexpr Color kNight = Color::Hex(0x0a1430);
 
 /// A round picture whose colour depends on the distance from its centre: 0 there, 1 at its rim.
 Texture Round(Color (*colorAt)(float)) {
@@ -37,22 +33,26 @@ SpriteRenderer& AddTableMark(Node& parent, std::string name, const Texture& text
 
 MeshRenderer& AddBallModel(Node& ball) {
   Mesh mesh = shapes::Sphere(kRadius, 16).Paint([](const Vertex& v) {
-    return (std::abs(v.normal.y) < 0.1f ? Lerp(kShell, kOrange, 0.7f) : kShell).Shaded(kGlow);
+    return (std::abs(v.normal.y) < 0.1f ? Lerp(kShell, Theme::kOrange, 0.7f) : kShell).Shaded(kGlow);
   });
   return ball.AddChild("BallModel").Add<MeshRenderer>(mesh.Turn({0, 0, 30}));
 }
 
 TrailRenderer& AddBallTrail(Node& ball) { return ball.Add<TrailRenderer>(1.7f * kRadius, BallTrails::Smash()); }
 
-Gradient BallTrails::Normal() { return {Color::Grey(1, 0.7f), kSky.WithAlpha(0.35f), kSky.WithAlpha(0)}; }
+Gradient BallTrails::Normal() { return {Color::Grey(1, 0.7f), Theme::kSky.WithAlpha(0.35f), Theme::kSky.WithAlpha(0)}; }
 
-Gradient BallTrails::Cut() { return {kMint.WithAlpha(0.85f), kMint.WithAlpha(0.45f), kMint.WithAlpha(0)}; }
+Gradient BallTrails::Cut() {
+  return {Theme::kMint.WithAlpha(0.85f), Theme::kMint.WithAlpha(0.45f), Theme::kMint.WithAlpha(0)};
+}
 
-Gradient BallTrails::Smash() { return {kGold.WithAlpha(0.95f), kOrange.WithAlpha(0.7f), kOrange.WithAlpha(0)}; }
+Gradient BallTrails::Smash() {
+  return {Theme::kGold.WithAlpha(0.95f), Theme::kOrange.WithAlpha(0.7f), Theme::kOrange.WithAlpha(0)};
+}
 
 SpriteRenderer& AddBallShadow(Node& parent) {
   static const Texture spot =
-      Round([](float r) { return kNight.WithAlpha(0.6f * (1 - glm::smoothstep(0.5f, 1.f, r))); });
+      Round([](float r) { return Theme::kNight.WithAlpha(0.6f * (1 - glm::smoothstep(0.5f, 1.f, r))); });
   return AddTableMark(parent, "BallShadow", spot, 3.2f * kRadius);
 }
 
@@ -62,7 +62,7 @@ SpriteRenderer& AddLandingMark(Node& parent) {
     return Color::Grey(1, inside * Lerp(0.2f, 1.f, glm::smoothstep(0.6f, 0.72f, r)));
   });
   SpriteRenderer& mark = AddTableMark(parent, "LandingMark", ring, 0.15f);
-  mark.material.color = kGold.Shaded(1.5f).WithAlpha(0.5f);
+  mark.material.color = Theme::kGold.Shaded(1.5f).WithAlpha(0.5f);
   mark.GetNode().Hide();
   return mark;
 }

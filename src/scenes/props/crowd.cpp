@@ -5,6 +5,8 @@
 #include <random>
 #include <span>
 
+#include "scenes/kit/theme.h"
+
 namespace {
 
 constexpr int kSeats = 20;
@@ -12,11 +14,10 @@ constexpr int kRows = 8;
 constexpr int kSeatWidth = 32;
 constexpr int kRowHeight = 36;
 
-constexpr Color kGloom = Color::Hex(0x0d1838);
-constexpr Color kSeat = Color::Hex(0x1a2c60);
-constexpr Color kShirts[] = {Color::Hex(0x2f6fd6), Color::Hex(0x4fb4e8), Color::Hex(0xe8772a), Color::Hex(0xd9dfee),
-                             Color::Hex(0x7c5cc8), Color::Hex(0x2c9c8c), Color::Hex(0xd0485e), Color::Hex(0x35508f),
-                             Color::Hex(0x35508f), Color::Hex(0xe0b840)};
+constexpr Color kGloom = Theme::kBackdropBottom;
+constexpr Color kSeat = Theme::kNavy;
+constexpr Color kShirts[] = {Theme::kBlue,  Theme::kSky, Theme::kOrange, Theme::kSilver,  Theme::kViolet,
+                             Theme::kGreen, Theme::kRed, Theme::kGold,   Theme::kSoftInk, Theme::kBlue};
 constexpr Color kSkins[] = {Color::Hex(0xf2c9a6), Color::Hex(0xe3b089), Color::Hex(0xb98058), Color::Hex(0x86573a)};
 constexpr Color kHairs[] = {Color::Hex(0x15121c), Color::Hex(0x15121c), Color::Hex(0x4c2c1c), Color::Hex(0xb88a40),
                             Color::Hex(0xa8a8b4)};

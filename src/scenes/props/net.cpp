@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/node.h"
+#include "scenes/kit/theme.h"
 #include "scenes/props/table.h"
 
 namespace {
@@ -14,9 +15,9 @@ constexpr float kTape = 0.013f;
 constexpr float kWeave = 0.024f;
 
 constexpr Color kTapeWhite = Color::Grey(1.25f);  // White on its shaded side too.
-constexpr Color kCord = Color::Hex(0x0a1430);
+constexpr Color kCord = Theme::kNight;
 constexpr Color kPost = Color::Hex(0x1b2338);
-constexpr Color kPostCap = Color::Hex(0xff7a1a);
+constexpr Color kPostCap = Theme::kOrange;
 
 /// One cell of the weave: a cord along two of its sides.
 Color WeaveColor(Vec2 uv) { return kCord.WithAlpha(std::min(uv.x, uv.y) < 0.25f ? 0.9f : 0.1f); }

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/node.h"
+#include "scenes/kit/theme.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Look {
 
 constexpr Look kLooks[] = {
     {Color::Hex(0x2c88f4), Color::Hex(0x1556bc), Color::Hex(0x123a80)},
-    {Color::Hex(0x1aa37e), Color::Hex(0x0a6458), Color::Hex(0xff7a1a)},
+    {Color::Hex(0x1aa37e), Color::Hex(0x0a6458), Theme::kOrange},
 };
 
 // A look's texture holds the top on its left and a patch each for the lines and the rim on its right, so that changing
