@@ -10,6 +10,7 @@
 #include "engine/render/studio.h"
 #include "engine/render/target.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 
 void Cast::Gather(const Node& node) {
   for (const auto& component : node.Components()) {
@@ -21,7 +22,8 @@ void Cast::Gather(const Node& node) {
     }
   }
   for (const auto& child : node.Children()) {
-    if (child->IsActiveSelf() && !child->Find<Studio>()) Gather(*child);
+    // An interface tree can hold thousands of nodes, and nothing in it is for the cameras.
+    if (child->IsActiveSelf() && !child->Find<Studio>() && !child->Find<Canvas>()) Gather(*child);
   }
 }
 

@@ -92,6 +92,18 @@ TEST_F(UiPainting, ImagesStandUprightKeepTheirShapeAndFill) {
                 {{-35, -200}, kGreen}});
 }
 
+TEST_F(UiPainting, ADrawingStaysSharpWhenItGrows) {
+  Node& icon = AddNode(canvas, {20, 20}).Add<Image>(Sprite::Svg("art/icons/plus.svg")).GetNode();
+  Renderer::Draw();
+  icon.size = {300, 300};
+  icon.localScale = Vec3(2);
+  for (int frame = 0; frame < 2; ++frame) Runtime::RunFrame(Renderer::Draw);
+  const std::vector<Pixel> pixels = Pixels();
+  const auto white = std::ranges::count(pixels, 255, &Pixel::r);
+  const auto grey = std::ssize(pixels) - white - std::ranges::count(pixels, 0, &Pixel::r);
+  EXPECT_LT(grey, white / 25);
+}
+
 TEST_F(UiPainting, TheChineseFaceRedrawsExistingLabels) {
   AddNode(canvas).Add<Label>("直", 60);
   const auto japanese = Pixels();
