@@ -22,31 +22,16 @@ Color ColorOf(Tone tone) {
 }
 
 /// The lighter top of a face, still as rich as its colour.
-Color Lit(Color color) { return Lerp(color, color == kOrange ? kGold : kSky, color == kSlate ? 0.08f : 0.33f); }
-
-Button& AddSoundingButton(Node& node, Action onClick) {
-  return node.Add<Button>([&click = node.Add<TapSeCall>(), onClick = std::move(onClick)] {
-    click.OnPointerClick();
-    if (onClick) onClick();
-  });
+Color Lit(Color color) {
+  const Color lit = Lerp(color, kWhite, 0.08f).Shaded(1.16f);
+  return {std::min(lit.r, 1.f), std::min(lit.g, 1.f), std::min(lit.b, 1.f)};
 }
 
-/// A button's icon, text and price in a centred row; the text shrinks to the room that the others leave.
-class CaptionLine : public Row {
- public:
-  CaptionLine() : Row({.gap = 8, .along = Align::Center, .across = Align::Center}) {}
-
-  void Arrange() override {
-    float room = GetNode().size.x;
-    for (const auto& child : GetNode().Children()) {
-      if (child.get() != &title->GetNode() && child->IsActiveSelf()) room -= child->size.x + gap;
-    }
-    title->maxWidth = std::max(room, 1.f);
-    Row::Arrange();
-  }
-
-  Ref<Label> title;
-};
+Button& AddSoundingButton(Node& node, Action onClick) {
+  Button& button = node.Add<Button>([&sound = node.Add<TapSeCall>()] { sound.OnPointerClick(); });
+  if (onClick) button.onClick.Add(std::move(onClick));
+  return button;
+}
 
 std::string Prefixed(std::string prefix, std::string_view name) {
   const std::size_t first = prefix.size();
@@ -66,11 +51,9 @@ PushButton::PushButton(Node& parent, std::string name, Caption text, Tone tone, 
   face = &top.GetNode();
 
   Node& content = Fill(AddColumn(*face, {.gap = -2, .padding = {8, 0}, .along = Align::Center}));
-  line = &AddNode(content, "Line");
-  CaptionLine& row = line->Add<CaptionLine>();
+  line = &AddRow(content, 0, {.gap = 8, .along = Align::Center, .across = Align::Center});
   title = &AddWord(*line, std::move(text));
   title->shadow = {kNight.WithAlpha(0.25f), {0, -1}};
-  row.title = title;
 
   CanvasGroup& fade = content.Add<CanvasGroup>();
   Button& button = AddSoundingButton(*root, std::move(onClick));
