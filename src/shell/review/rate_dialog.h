@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+class Label;
+
+/// Asks for a review in the store, after a match. It sits on the dialog's own node.
+class RateDialog : public Component {
+ public:
+  Ref<Label> titleText, messageText, rateButtonText;
+
+  void RatePositive();
+  void RateNegative();
+  /// "Later": asks again once as many matches or runs have been counted anew.
+  void RateNeutral();
+
+  void OnEnable() override;
+
+ protected:
+  struct Wording {
+    std::string title, message, rateButton;
+  };
+  /// The server's Japanese texts; an empty one leaves ours.
+  virtual Wording ServerWording() const;
+  virtual void RestartCount() const;
+
+ private:
+  void Finish() const;
+};
+
+/// The same request on the title, which counts runs instead of matches.
+class RateDialogTitle : public RateDialog {
+ public:
+  /// Counts this run, and opens the dialog when it is due. Acts once per run.
+  bool RateCheck();
+
+ private:
+  Wording ServerWording() const override;
+  void RestartCount() const override;
+
+  static inline bool TitleRateShownFlg = false;
+};
