@@ -1,26 +1,20 @@
 #include "app/game.h"
 
 #include "scenes/boot/boot_scenes.h"
+#include "scenes/title/title_scene.h"
 #include "shell/boot/main_manager.h"
 
 GameDefinition DefineGame() {
   GameDefinition game;
   // In the order of SceneName.
   game.scenes = {
-      {"ATT", BuildAttScene},
-      {"Main", BuildMainScene},
-      {"Title", nullptr},
-      {"Game", nullptr},
-      {"Ranking", nullptr},
-      {"RacketSelect", nullptr},
-      {"Training", nullptr},
-      {"TrainingSelect", nullptr},
-      {"ChallengeSelect", nullptr},
-      {"StageSelect", nullptr},
-      {"LevelSelect", nullptr},
-      {"PlayData", nullptr},
-      {"OffLineBattle", nullptr},
-      {"OffLineBattleSetting", nullptr},
+      {"ATT", BuildAttScene},         {"Main", BuildMainScene},
+      {"Title", BuildTitleScene},     {"Game", nullptr},
+      {"Ranking", nullptr},           {"RacketSelect", nullptr},
+      {"Training", nullptr},          {"TrainingSelect", nullptr},
+      {"ChallengeSelect", nullptr},   {"StageSelect", nullptr},
+      {"LevelSelect", nullptr},       {"PlayData", nullptr},
+      {"OffLineBattle", nullptr},     {"OffLineBattleSetting", nullptr},
       {"Cushion", BuildCushionScene},
   };
   game.afterFirstScene.push_back(MainManager::RuntimeInitializeOnLoadMethod);

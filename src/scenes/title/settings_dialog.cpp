@@ -1,0 +1,84 @@
+#include "scenes/title/settings_dialog.h"
+
+#include "engine/device/device.h"
+#include "match/models/racket_model_manager.h"
+#include "scenes/kit/fields.h"
+#include "scenes/profile/profile_dialog.h"
+#include "scenes/title/grip_dialog.h"
+#include "scenes/title/title_dialogs.h"
+#include "shell/title/setting_manager.h"
+#include "shell/title/title_manager.h"
+#include "text/common.h"
+#include "text/title.h"
+
+using namespace Theme;
+
+namespace {
+
+void AddLanguageRow(Node& rows, SettingManager& settings) {
+  PushButton button(AddSettingRow(rows, Icon("globe"), Text::LanguageSetting), "LanguageChenge", Text::LanguageName,
+                    Tone::Secondary, [&settings] { settings.LanguageChenge(); });
+  button.Sized({140, kTouchTarget}).WithIcon({});
+  settings.languageIcon = Resize(*button.Face().FindBelow<Image>(), {28, 24});
+  for (Country country : {Country::Japan, Country::America, Country::China}) {
+    settings.languageSprites.push_back(RacketModelManager::FlagOf(country));
+  }
+}
+
+void AddSwitches(Dialog& dialog) {
+  auto& settings = dialog.Root().Add<SettingManager>();
+  Node& rows = AddColumn(dialog.Body(), {.gap = 6, .fit = true});
+  const auto addSwitch = [&](const char* icon, TextKey text, const char* name, void (SettingManager::*store)() const) {
+    Toggle& toggle = AddSwitch(AddSettingRow(rows, Icon(icon), text), name);
+    toggle.onChanged.Add([&settings, store](bool) { (settings.*store)(); });
+    return &toggle;
+  };
+  AddLanguageRow(rows, settings);
+  settings.bgmCheck = addSwitch("music", Text::Music, "BGMCheck", &SettingManager::BGMCheck);
+  settings.seCheck = addSwitch("sound", Text::SoundEffects, "SECheck", &SettingManager::SECheck);
+  settings.lifeNotificationCheck =
+      addSwitch("clock", Text::NotifyLives, "LifeNotificationCheck", &SettingManager::LifeNotificationCheck);
+  settings.loginBonusNotificationCheck = addSwitch("calendar", Text::NotifyLoginBonus, "LoginBonusNotificationCheck",
+                                                   &SettingManager::LoginBonusNotificationCheck);
+}
+
+/// A button of the grid that opens another dialog over the settings.
+void AddLink(Node& links, const char* icon, TextKey text, const Dialog& target, Tone tone = Tone::Secondary) {
+  PushButton(links, OpenerName(target.Root().name), text, tone, target.Opener()).FontSize(16).WithIcon(Icon(icon));
+}
+
+Dialog BuildResetDialog(Node& canvas, TitleManager& title, Action closeSettings) {
+  Dialog dialog(canvas, "resetDialog", Text::ResetData, kRed);
+  AddImage(dialog.Body(), Icon("warning"), Vec2(56), kRed);
+  dialog.Message(Text::ResetWarning);
+  dialog.BeginRow();
+  dialog.Cancel(Text::Cancel);
+  dialog.Add("AllReset", Text::ResetConfirm, Tone::Danger, [&title, close = dialog.Closer(), closeSettings] {
+    title.AllReset();
+    close();
+    closeSettings();
+  });
+  return dialog;
+}
+
+}  // namespace
+
+Dialog BuildSettingsDialogs(Node& canvas, TitleManager& title) {
+  Dialog dialog(canvas, "settingDialog", Text::Settings);
+  title.settingDialog = dialog.Root();
+  dialog.CloseButton();
+  AddSwitches(dialog);
+
+  const Dialog lessons = BuildTutorialList(canvas);
+  title.tutorialSelectDialog = lessons.Root();
+
+  Node& links = AddNode(dialog.Body(), "Links");
+  links.Add<Grid>(Cells{.columns = 2, .cell = {0, 50}, .gap = {8, 8}, .fit = true});
+  AddLink(links, "user", Text::Profile, BuildProfileDialog(canvas));
+  AddLink(links, "racket", Text::GripPosition, BuildGripDialog(canvas));
+  AddLink(links, "book", Text::Tutorial, lessons);
+  AddLink(links, "trash", Text::ResetData, BuildResetDialog(canvas, title, dialog.Closer()), Tone::Quiet);
+
+  dialog.Note([] { return Localization::Format(Text::AppVersion, Device::AppVersion()); });
+  return dialog;
+}

@@ -1,0 +1,40 @@
+#include "shell/title/market_induction.h"
+
+#include "data/save_data.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "shell/text/language.h"
+#include "shell/title/app_version.h"
+#include "shell/widgets/dialog_open_close.h"
+
+void MarketInduction::DataSet(std::string serverAppVer, std::string serverAppMessage, std::string serverAppMessageEN,
+                              std::string serverAppMessageCH, int serverAppShow, int serverAppForce) {
+  ServerAppVer = std::move(serverAppVer);
+  ServerAppMessage = std::move(serverAppMessage);
+  ServerAppMessageEN = std::move(serverAppMessageEN);
+  ServerAppMessageCH = std::move(serverAppMessageCH);
+  ServerAppShow = serverAppShow;
+  ServerAppForce = serverAppForce;
+  ShowStart = true;
+}
+
+void MarketInduction::Update() {
+  if (!std::exchange(ShowStart, false)) return;
+  titleSubText->SetText([] { return Language::Pick(ServerAppMessage, ServerAppMessageEN, ServerAppMessageCH); });
+  closeButton->SetActive(ServerAppForce == 0);
+
+  const bool outdated = QL::ApplicationExtensions::CompareVersion(ServerAppVer, Device::AppVersion()) == 1;
+  if (ShowFlg || ServerAppShow != 1 || !outdated) {
+    Log::Info("【アプリ情報】 最新版");
+    return;
+  }
+  ShowFlg = true;
+  dialogObject->Show();
+  Log::Info("【アプリ情報】 更新あり");
+}
+
+void MarketInduction::YesButton() const { Device::OpenUrl(SaveData::MarketURL); }
+
+void MarketInduction::NoButton() const { DialogOpenClose::Dismiss(*dialogObject); }

@@ -1,0 +1,139 @@
+#include "shell/title/title_manager.h"
+
+#include "data/mst_data.h"
+#include "data/racket_data.h"
+#include "data/save_data.h"
+#include "engine/device/device.h"
+#include "engine/ui/label.h"
+#include "match/flow/game_controller_base.h"
+#include "match/flow/play_game_controller.h"
+#include "match/models/racket_model_manager.h"
+#include "menus/training/training_select_manager.h"
+#include "shell/navigation/old_main_manager.h"
+#include "shell/navigation/scene_change.h"
+#include "shell/review/rate_dialog.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/text/language.h"
+#include "shell/title/app_version.h"
+#include "shell/widgets/dialog_open_close.h"
+#include "training/tutorial/tutorial_check.h"
+
+namespace {
+
+constexpr float kReviewDelay = 0.5f;
+
+void StartTutorialAt(int step) {
+  TrainingGameController::TutorialNumber = step;
+  TrainingSelectManager::menu = TrainingGameController::TrainingMenu::Tutorial;
+  SceneChange::FadeCanvasGroup(SceneName::Training);
+}
+
+}  // namespace
+
+void TitleManager::Awake() {
+  Instance = this;
+  shakeHandTilt = playerRacketModel->localRotation;
+}
+
+void TitleManager::Start() {
+  OldMainManager::SetBackLock = false;
+  OldMainManager::NewSceneBackAction([this] { BackEndDialog(); });
+  SoundManager::Volume::Bgm = 1;
+  SoundManager::PlayBgm(SoundName::Bgm::BGM_Title);
+  BattleSetReset();
+  OfferNextStep();
+  After(kReviewDelay, [this] { CheckReview(); });
+  ShowPlayerRacket();
+  if (std::exchange(TutorialCheck::OnceTutorialEnd, false)) {
+    OldMainManager::DialogActive(true, settingDialog);
+    OldMainManager::DialogActive(true, tutorialSelectDialog);
+  }
+}
+
+void TitleManager::BattleSetReset() {
+  PlayGameController::GimmickGame = false;
+  GameControllerBase::StageGame = false;
+  StageMst::TrainingStage = false;
+  GameControllerBase::LevelSelectGame = false;
+  TutorialCheck::ServeTutorial = false;
+  PlayGameController::TableColorNumber = 0;
+}
+
+void TitleManager::OfferNextStep() const {
+  if (SaveData::TutorialPlay == 0) {
+    tutorialDialog->Show();
+    TutorialCheck::SendTutorialNumber(0);
+  } else if (SaveData::WorldTourMove == 1) {
+    worldTourMoveDialog->Show();
+    SaveData::WorldTourMove = 0;
+  }
+}
+
+void TitleManager::CheckReview() const {
+  if (rateDialogTitle->RateCheck()) OldMainManager::BackHideAdd(rateDialogTitle->GetNode());
+}
+
+void TitleManager::ShowPlayerRacket() const {
+  const int index = SaveData::PlayerSelectRacket;
+  const int model = MstData::RacketMsts[index].racketModelNumber;
+  RacketModelManager::RacketModelSet(model, index, *playerRacketModel);
+  playerRacketModel->localRotation = shakeHandTilt;
+  if (RacketData::PenRacketCheck(model)) playerRacketModel->localRotation.z *= -1;
+}
+
+void TitleManager::StageSelectButton() { SceneChange::FadeCanvasGroup(SceneName::StageSelect); }
+void TitleManager::RankingButton() { SceneChange::FadeCanvasGroup(SceneName::Ranking); }
+void TitleManager::LevelSelectButton() { SceneChange::FadeCanvasGroup(SceneName::LevelSelect); }
+void TitleManager::ChallengeSelectButton() { SceneChange::FadeCanvasGroup(SceneName::ChallengeSelect); }
+void TitleManager::TrainingButton() { SceneChange::FadeCanvasGroup(SceneName::TrainingSelect); }
+void TitleManager::OffLineBattle() { SceneChange::FadeCanvasGroup(SceneName::OffLineBattleSetting); }
+void TitleManager::PlayDataButton() { SceneChange::FadeCanvasGroup(SceneName::PlayData); }
+void TitleManager::RacketSelectButton() { SceneChange::FadeCanvasGroup(SceneName::RacketSelect); }
+
+void TitleManager::TutorialMove() { StartTutorialAt(0); }
+
+void TitleManager::TutorialSelectMove(int number) {
+  TutorialCheck::OnceTutorial = true;
+  StartTutorialAt(number);
+}
+
+void TitleManager::TutorialSkip() const {
+  SaveData::TutorialPlay = 1;
+  TutorialCheck::SendTutorialNumber(TutorialCheck::kSkipped);
+  DialogOpenClose::Dismiss(*tutorialDialog);
+}
+
+void TitleManager::UpdateDialogOpenCheck(int open, const std::string& openAppVer, const std::string& contentsSt_jp,
+                                         const std::string& contentSt_en, const std::string& contentSt_ch) {
+  const std::string version = Device::AppVersion();
+  if (!Instance || open == 0 || version != openAppVer) return;
+  if (SaveData::TutorialPlay == 0) {
+    SaveData::UpdateContentsVer = version;
+    return;
+  }
+  const std::string announced = SaveData::UpdateContentsVer;
+  if (!announced.empty() && !AppCheck::AppDifferenceCheck(version, announced)) return;
+  SaveData::UpdateContentsVer = version;
+  Instance->updateContentsText->SetText(Language::Pick(contentsSt_jp, contentSt_en, contentSt_ch));
+  Instance->updateContentsDialog->Show();
+}
+
+void TitleManager::AllReset() const {
+  const std::string userId = SaveData::GenerateId;
+  Store::DeleteAll();
+  SaveData::GenerateId = userId;
+  Store::Save();
+  RacketModelManager::Initialize();
+  ShowPlayerRacket();
+  Language::SetLanguage();
+  Language::SetDefaultCountry();
+  SoundManager::ConfigSet();
+}
+
+void TitleManager::BackEndDialog() const {
+  if (DialogOpenClose::IsOpen(*exitDialog)) {
+    DialogOpenClose::Dismiss(*exitDialog);
+  } else {
+    DialogOpenClose::Show(*exitDialog);
+  }
+}
