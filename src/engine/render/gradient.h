@@ -15,5 +15,5 @@ class Gradient {
   bool operator==(const Gradient&) const = default;
 
  private:
-  std::vector<Color> colors{Color::White()};
+  std::vector<Color> colors = std::vector<Color>(1);
 };

@@ -1,0 +1,234 @@
+#include "match/ball/ball_base.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/trail_renderer.h"
+#include "match/ball/ball_interval_move.h"
+#include "match/ball/bound_mark.h"
+#include "match/ball/table_frame.h"
+#include "match/flow/game_controller_base.h"
+#include "match/flow/operation_monitor.h"
+#include "match/racket/steering.h"
+#include "shell/sound/sound_manager.h"
+
+namespace {
+
+using Call = Judge::BallJugle;
+
+constexpr float kRestSeconds = 0.3f;
+constexpr float kLostSeconds = 3;
+constexpr Vec3 kNowhere(-100);
+constexpr float kDoubleTapSeconds = 0.35f;
+constexpr Vec3 kTossForce(0, 0.35f, 0);
+/// Backspin slows the ball down to this speed along the table, but never turns it round.
+constexpr float kSlowestCutSpeed = 1;
+constexpr float kRotatePower = 1000;
+constexpr Vec3 kPlainSpin(17, 0, 0);
+
+}  // namespace
+
+void BallBase::StartSet() {
+  StartRoutine(boundMark->MarkLost());
+  gameControllerBase->serveInterval = true;
+  gameControllerBase->serve = false;
+  if (intervalMove) intervalMove->IntervalStartSet();
+
+  myRD->Stop();
+  myRD->useGravity = false;
+  trail->SetEnabled(false);
+  play = rallyEnd = serveThrow = noHit = hitIsPlayer1 = smashCheck = false;
+  serveBoundCheck = netOver = serveEnd = netTouch = irregular = noRotate = false;
+  irregularCheckTime = hitPosZ = curvePower = downForce = cutForce = 0;
+  modelSpin = boundCutPower = Vec3(0);
+  rallyCount = 0;
+
+  const Vec3 spot = ServeSpot();
+  const float depth = gameControllerBase->ServerIsPlayer() ? -TableFrame::kServeDepth : TableFrame::kServeDepth;
+  GetNode().SetPosition({spot.x, spot.y, depth});
+}
+
+bool BallBase::Hit(Vec3 power) {
+  if (noHit || !IsFinite(power)) return false;
+  HitAction(power);
+  return true;
+}
+
+void BallBase::HitAction(Vec3 power) {
+  if (!serveBoundCheck) StartFlight();
+  myRD->SetVelocity(power);
+  hitPosZ = Position().z;
+  noHit = true;
+  netOver = false;
+  ++rallyCount;
+}
+
+void BallBase::StartFlight() {
+  Release();
+  gameControllerBase->serve = true;
+  play = true;
+}
+
+void BallBase::Release() {
+  Physics::gravity = {0, grabity, 0};
+  myRD->useGravity = true;
+  // After a let the serve is free before the glide has ended, and the ball must not fly unseen.
+  if (intervalMove) intervalMove->Finish();
+}
+
+void BallBase::TrailSet(float duration, Trail kind) {
+  trail->SetEnabled(true);
+  trail->time = duration;
+  trail->gradient = kind == Trail::Smash ? smashTrail : kind == Trail::Cut ? cutTrail : normalTrail;
+}
+
+void BallBase::RotateChenge(Vec3 angleCheck) {
+  if (std::exchange(noRotate, true)) return;
+  const Vec3 rotation(angleCheck.z, angleCheck.x, angleCheck.x);
+  modelSpin += rotation.x + rotation.y + rotation.z != 0 ? rotation * kRotatePower : kPlainSpin;
+}
+
+void BallBase::FixedUpdate() {
+  if (play) BallFixedUpdate();
+  SpinModel();
+}
+
+void BallBase::BallFixedUpdate() {
+  Vec3 velocity = myRD->Velocity();
+  if (cutForce > 0) velocity.z = std::min(velocity.z, -kSlowestCutSpeed);
+  if (cutForce < 0) velocity.z = std::max(velocity.z, kSlowestCutSpeed);
+  myRD->SetVelocity(velocity);
+  myRD->AddForce({0, -downForce, cutForce});
+  myRD->AddForce(glm::cross(velocity, Vec3(0, curvePower, 0)));
+}
+
+void BallBase::SpinModel() {
+  const float speed = glm::length(modelSpin);
+  if (speed == 0) return;
+  const Quat turn = glm::angleAxis(speed * Time::kStep, modelSpin / speed);
+  bollModel->localRotation = glm::normalize(turn * bollModel->localRotation);
+}
+
+void BallBase::Update() {
+  if (rallyEnd) return;
+  const bool waitsForServe = !gameControllerBase->serve && !serveThrow;
+  waitsForServe ? HoldOnServeSpot() : LostBallCheck();
+  if (ZeroBoundCheck()) return;
+  NetOverCheck();
+  if (BallFallCheck()) return;
+
+  const bool mayToss = !play && !serveThrow && !gameControllerBase->serveInterval;
+  if (mayToss && gameControllerBase->ServerIsPlayer()) ServeToss();
+}
+
+Vec3 BallBase::ServeSpot() const {
+  return (gameControllerBase->ServerIsPlayer() ? player1ServePosition : player2ServePosition)->Position();
+}
+
+void BallBase::HoldOnServeSpot() {
+  const Vec3 spot = ServeSpot();
+  GetNode().SetPosition({std::clamp(spot.x, -serveSide, serveSide), spot.y, Position().z});
+  if (intervalMove) intervalMove->Move();
+}
+
+void BallBase::LostBallCheck() {
+  if (!irregular) return;
+  irregularCheckTime += Time::Delta();
+  if (irregularCheckTime < kLostSeconds) return;
+  myRD->Stop();
+  GetNode().SetPosition(kNowhere);
+}
+
+bool BallBase::ZeroBoundCheck() {
+  if (!bounce) return false;
+  bounceTime += Time::Delta();
+  if (bounceTime <= kRestSeconds) return false;
+
+  bounce = false;
+  bounceTime = 0;
+  EndRally(Call::TwoBounds);
+  if (operationMonitor) operationMonitor->SpinCheck();
+  noHit = true;
+  return true;
+}
+
+void BallBase::NetOverCheck() {
+  if (hitPosZ == 0 || hitPosZ * Position().z < 0) netOver = true;
+}
+
+bool BallBase::BallFallCheck() {
+  const Vec3 position = Position();
+  if (position.y >= 0) return false;
+
+  EndRally(noHit ? Call::Out : Call::TwoBounds);
+  if (operationMonitor) {
+    operationMonitor->SpinCheck();
+    operationMonitor->OutCheck(noHit);
+    operationMonitor->CrossCheck(position.x);
+  }
+  noHit = true;
+  return true;
+}
+
+void BallBase::ServeToss() {
+  if (FirstTouchIsOnInterface()) return;
+  if (Input::PointerPressed() && ++doubleTap == 2) {
+    doubleTap = 0;
+    serveThrow = true;
+    Release();
+    myRD->AddForce(kTossForce);
+    return;
+  }
+  if (doubleTap == 1) doubleTapTime += Time::Delta();
+  if (doubleTapTime >= kDoubleTapSeconds) {
+    doubleTap = 0;
+    doubleTapTime = 0;
+  }
+}
+
+void BallBase::OnCollisionEnter(Collider& other) {
+  irregular = false;
+  irregularCheckTime = 0;
+  if (rallyEnd) return;
+  if (other.Tag() == TableFrame::kNetTag) netTouch = true;
+  if (other.Tag() != TableFrame::kTableTag) return;
+
+  if (serveBoundCheck) {
+    if (!bounce) Bound();
+  } else if (!netOver) {
+    serveBoundCheck = bounce = true;
+  }
+}
+
+void BallBase::OnCollisionExit(Collider& other) {
+  irregular = true;
+  if (other.Tag() != TableFrame::kTableTag) return;
+  bounce = false;
+  bounceTime = 0;
+}
+
+void BallBase::Bound() {
+  myRD->AddForce(std::exchange(boundCutPower, {}));
+  SoundManager::PlaySe(SoundName::Se::SE_Bound);
+  bounce = true;
+  if (noHit && netOver) {
+    Land();
+  } else {
+    EndRally(netTouch ? Call::Net : Call::TwoBounds);
+  }
+}
+
+void BallBase::Land() {
+  noHit = noRotate = false;
+  boundMark->ShowAt({Position().x, TableFrame::kTop, Position().z});
+  gameControllerBase->BallLanded();
+  if (!serveEnd && netTouch) return EndRally(Call::Let);
+  serveEnd = true;
+  netTouch = false;
+}
+
+void BallBase::EndRally(Call call) {
+  rallyEnd = true;
+  StartRoutine(gameControllerBase->RallyEnd(call == Call::Let, [judge = judge, call] { judge->JudgeAnim(call); }));
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/render/gradient.h"
+#include "engine/scene/node.h"
+#include "match/flow/judge.h"
+
+class BallIntervalMove;
+class BoundMark;
+class GameControllerBase;
+class OperationMonitor;
+class RigidBody;
+class TrailRenderer;
+
+/// The ball of a match: its spin forces, the serve toss, and the rules by which its contacts end a rally.
+class BallBase : public Component {
+ public:
+  enum class Trail { Smash, Normal, Cut };
+
+  /// Sends the ball off with exactly this velocity. Refused, with false, until the last shot has landed.
+  bool Hit(Vec3 power);
+  /// Shows the trail of a stroke, over that many seconds of flight.
+  void TrailSet(float duration, Trail kind);
+  /// Sets the model spinning, once per flight.
+  void RotateChenge(Vec3 angleCheck);
+  /// Puts the ball on the server's spot for a new rally.
+  virtual void StartSet();
+
+  Vec3 Position() const { return GetNode().Position(); }
+
+  Ref<GameControllerBase> gameControllerBase;
+  Ref<OperationMonitor> operationMonitor;  ///< Optional.
+  Ref<Judge> judge;
+  Ref<Node> bollModel;
+  Ref<BallIntervalMove> intervalMove;  ///< Optional.
+  Ref<BoundMark> boundMark;
+  Ref<Node> player1ServePosition, player2ServePosition;
+  Gradient normalTrail, cutTrail, smashTrail;
+  Ref<RigidBody> myRD;
+  Ref<TrailRenderer> trail;
+
+  float serveSide = 0.65f;
+  float grabity = -5;
+
+  bool play = false;        ///< The serve has been hit.
+  bool rallyEnd = false;    ///< The rally is decided.
+  bool serveThrow = false;  ///< The ball has been tossed.
+  bool noHit = false;       ///< The last shot has not landed yet.
+  int rallyCount = 0;       ///< Hits in this rally, the serve included.
+  int doubleTap = 0;
+
+  // What the racket that hit last has put on the ball.
+  bool hitIsPlayer1 = false;
+  bool smashCheck = false;  ///< Tiring to return.
+  float downForce = 0;
+  float cutForce = 0;  ///< Along z, against the flight.
+  float curvePower = 0;
+  Vec3 boundCutPower;  ///< A force for the one step after the next landing.
+
+  void FixedUpdate() override;
+  void Update() override;
+  void OnCollisionEnter(Collider& other) override;
+  void OnCollisionExit(Collider& other) override;
+
+ protected:
+  virtual void HitAction(Vec3 power);
+  /// Lets gravity and spin act on the ball.
+  void StartFlight();
+
+  /// The serve has had its bounce on the server's half, or needs none.
+  bool serveBoundCheck = false;
+
+ private:
+  void BallFixedUpdate();
+  void SpinModel();
+  void Release();
+  void HoldOnServeSpot();
+  Vec3 ServeSpot() const;
+  void LostBallCheck();
+  bool ZeroBoundCheck();
+  void NetOverCheck();
+  bool BallFallCheck();
+  void ServeToss();
+  void Bound();
+  void Land();
+  void EndRally(Judge::BallJugle call);
+
+  float doubleTapTime = 0;
+  bool netOver = false;  ///< It has crossed the net since the last hit.
+  float hitPosZ = 0;
+  bool serveEnd = false;  ///< The serve has landed on the receiver's half.
+  bool netTouch = false;
+  bool bounce = false;  ///< It lies on the table.
+  float bounceTime = 0;
+  bool irregular = false;  ///< It has left something and touched nothing since.
+  float irregularCheckTime = 0;
+  bool noRotate = false;
+  Vec3 modelSpin;
+};

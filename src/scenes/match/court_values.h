@@ -1,0 +1,40 @@
+#pragma once
+
+#include "match/opponent/enemy_formulas.h"
+#include "match/racket/strokes.h"
+
+/// The values that make the rules play table tennis. They hang together: run scripts/balance after changing any.
+namespace CourtValues {
+
+inline constexpr float kBallRadius = 0.02f;
+inline constexpr float kBallMass = 0.0032f;
+inline constexpr float kServeHeight = 1;
+
+/// With this `mathfPower` a relaxed swipe drives the ball and a flick of the wrist smashes it.
+inline constexpr StrokeTuning kStrokes{.mathfPower = 6.5f, .shortPosition = 0.8f};
+inline constexpr Vec3 kPlayerStart{0, 0.95f, -1.7f};
+
+inline constexpr EnemyTuning kEnemyShots{.servePower = {0, -2.5f, -2.5f},
+                                         .hitPower = {0, 2.1f, -2.85f},
+                                         .powerMathf = 130,
+                                         .smashMathf = 500,
+                                         .fastAddMathf = 80,
+                                         .speedMathf = 0.7f};
+inline constexpr Vec3 kEnemyStart{0, 0.95f, 1.9f};
+inline constexpr Vec3 kEnemyReach{0.45f, 1.6f, 0.35f};
+
+/// The finger steers on a plane at this height, below the racket, so that it does not hide the racket.
+inline constexpr float kTouchHeight = 0.78f;
+inline constexpr int kTouchLayer = 8;
+
+inline constexpr Vec3 kCameraBase{0, 2.4f, -3.1f};
+inline constexpr float kCameraPitch = 33;
+inline constexpr float kCameraFieldOfView = 64;
+inline constexpr float kCameraGlideDepth = -1.8f;
+/// The glide must be over before the ball arrives, or it would move the racket under a resting finger.
+inline constexpr float kCameraGlidesPerSecond = 2;
+
+/// Rackets are drawn larger than life, like the ball.
+inline constexpr float kRacketScale = 1.25f;
+
+}  // namespace CourtValues

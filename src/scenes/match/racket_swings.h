@@ -1,0 +1,15 @@
+#pragma once
+
+class Animator;
+class EnemyRacket;
+class Node;
+class PlayerRacket;
+
+// A racket's reach is far larger than its model. These move `swing`, the node between the two, so that the model is
+// seen to meet the ball.
+
+/// Whips the model through each ball that the player hits.
+void AnimatePlayerSwing(PlayerRacket& racket, Node& swing);
+
+/// Adds the animator with a state for each of the computer's motions.
+Animator& AnimateEnemySwings(EnemyRacket& racket, Node& swing);
