@@ -55,11 +55,8 @@ TEST(Opponent, MishitsOnlyWhenTired) {
     bool hard, irregular;
     double share;
   } cases[] = {
-      {7, 0.66f, true, false, 0},
-      {1, 0.91f, true, true, 0},
-      {1, 0.05f, false, false, 55 / 81.0},
-      {1, 0.5f, true, false, 45 / 81.0},
-      {1, 0.855f, false, true, 70 / 81.0},
+      {7, 0.66f, true, false, 0},        {1, 0.91f, true, true, 0},           {1, 0.05f, false, false, 55 / 81.0},
+      {1, 0.5f, true, false, 45 / 81.0}, {1, 0.855f, false, true, 70 / 81.0},
   };
   for (const auto& [level, fitness, hard, irregular, share] : cases) {
     int misses = 0;

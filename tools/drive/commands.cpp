@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "drive/autoplay/autoplayer.h"
 #include "drive/driver.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
@@ -149,6 +150,14 @@ void Suspend(Driver& driver, Words& words) {
   driver.Frame();
 }
 
+void Autoplay(Driver& driver, Words& words) {
+  std::string name = words.Next();
+  if (!words.AtEnd()) name += " " + words.Next();
+  const std::optional<Skill> skill = Skill::Named(name);
+  if (!skill && name != "off") throw DriveError("expected novice, good or expert, and perhaps a stroke; or off");
+  Autoplayer::Engage(skill, driver.random.Next());
+}
+
 void Expect(Driver&, Words& words) {
   const std::string stored = Stored(words.Next());
   if (stored != words.Rest()) throw DriveError(fmt::format("it is {}", stored));
@@ -180,6 +189,7 @@ const std::map<std::string, Command> kCommands = {
     {"type", Type},
     {"back", Back},
     {"suspend", Suspend},
+    {"autoplay", Autoplay},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, words.NextNumber()); }},
     {"get", [](Driver& driver, Words& words) { *driver.answers << Stored(words.Next()) << std::endl; }},
     {"expect", Expect},

@@ -89,7 +89,6 @@ void Driver::Frame(const Action& draw) {
   if (hasQuit) throw DriveError("the game has quit");
   KeepPaceWithRequests();
   Clock::Advance(kFrameSeconds);
-  if (beforeFrame) beforeFrame();
   Runtime::RunFrame(draw);
   hasQuit = Runtime::TakeQuitRequest() && !ignoresQuit;
   if (std::exchange(faultsSeen, Faults::Count()) < Faults::Count())

@@ -52,8 +52,6 @@ class Driver {
   bool ignoresQuit = false;
   /// The links that the game has asked the system to open.
   std::vector<std::string> openedLinks;
-  /// Called before each frame: the autoplayer's turn.
-  Action beforeFrame;
   /// The tools' own luck, apart from the game's.
   RandomSource random;
   std::ostream* answers = &std::cout;

@@ -72,18 +72,14 @@ float EnemyAI::RandomAimX() const { return Random::Range(-AimSidePositionLeft, A
 float EnemyAI::AimX(Vec3 target, Style style) const {
   const float left = -AimSidePositionLeft, right = AimSidePositionRight;
   switch (style) {
-    case AimPlayer:
-      return target.x;
-    case OppositeSide:
-      return target.x >= 0 ? Random::Range(left, 0.f) : Random::Range(0.f, right);
-    case CenterAim:
-      return 0;
+    case AimPlayer: return target.x;
+    case OppositeSide: return target.x >= 0 ? Random::Range(left, 0.f) : Random::Range(0.f, right);
+    case CenterAim: return 0;
     case EdgeAim: {
       const float band = 0.5f * AimSidePositionLeft * static_cast<float>(enemyMst.level - 1) / kLevelCount;
       return Random::CoinFlip() ? Random::Range(right - band, right) : Random::Range(left, left + band);
     }
-    default:
-      return RandomAimX();
+    default: return RandomAimX();
   }
 }
 
@@ -92,16 +88,12 @@ Vec3 EnemyAI::AimHit(Vec3 hitPower, Vec3 hitter, Vec3 target, Style style) const
   const float depth = std::abs(hitter.z);
   const float forward = hitPower.z + (1.5f - depth) / 5;
   switch (style) {
-    case AimPlayer:
-      return {side, hitPower.y, forward};
+    case AimPlayer: return {side, hitPower.y, forward};
     case Speed:
       return {side, std::clamp((hitter.z - 1.7f) / 1.2f, 0.f, 2.f) + enemyMst.power / 300 + 2.1f, hitPower.z * 1.5f};
-    case Lob:
-      return {side, hitPower.y + depth / 9, -1 - hitter.z};
-    case DropShot:
-      return {side, hitPower.y + depth / 9, -0.4f - hitter.z};
-    default:
-      return {side, hitPower.y + std::clamp((hitter.z - 2) * 0.5f, 0.f, 2.f), forward};
+    case Lob: return {side, hitPower.y + depth / 9, -1 - hitter.z};
+    case DropShot: return {side, hitPower.y + depth / 9, -0.4f - hitter.z};
+    default: return {side, hitPower.y + std::clamp((hitter.z - 2) * 0.5f, 0.f, 2.f), forward};
   }
 }
 

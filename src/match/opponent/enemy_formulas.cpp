@@ -6,14 +6,10 @@ namespace {
 
 float DepthAllowance(HitNumber hitNumber, bool hasBackspin) {
   switch (hitNumber) {
-    case HitNumber::Normal:
-      return 0.2f;
-    case HitNumber::Lob:
-      return hasBackspin ? 1 : 0.8f;
-    case HitNumber::Short:
-      return -0.2f;
-    default:
-      return 0;
+    case HitNumber::Normal: return 0.2f;
+    case HitNumber::Lob: return hasBackspin ? 1 : 0.8f;
+    case HitNumber::Short: return -0.2f;
+    default: return 0;
   }
 }
 
