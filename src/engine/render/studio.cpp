@@ -35,7 +35,6 @@ class CameraSource : public Texture::Source {
 
   unsigned Name() const { return target ? target->TextureName() : 0; }
 
- private:
   std::optional<gl::Target> target;
 };
 
@@ -64,6 +63,7 @@ class StillSource : public CameraSource {
       Node set;
       build(set);
       Shoot(set, pixels);
+      target->Seal();
     }
     return Name();
   }

@@ -41,9 +41,12 @@ Target::Target(glm::ivec2 size) : size(size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
-Target::~Target() {
+Target::~Target() { Seal(); }
+
+void Target::Seal() {
   glDeleteFramebuffers(1, &framebuffer);
   glDeleteRenderbuffers(1, &depth);
+  framebuffer = depth = 0;
 }
 
 std::shared_ptr<Target> Target::Borrow(glm::ivec2 size) {

@@ -23,6 +23,8 @@ class Target : Owner {
   GLuint TextureName() const { return image.Name(); }
   /// Sends the following draw calls here.
   void DrawInto() const;
+  /// Keeps only the pixels, which halves the memory; nothing more can be drawn into it.
+  void Seal();
   /// Draws this picture over the whole viewport of a destination with that row order.
   void FillViewport(Rows destination) const;
 
