@@ -89,7 +89,6 @@ void BuildTitleScene(Node& root) {
   AddMenu(canvas);
   Node& header = AddHeader(canvas);
 
-  // Later dialogs lie over earlier ones.
   title.tutorialDialog = BuildTutorialOffer(canvas, title);
   title.worldTourMoveDialog = BuildLadderOffer(canvas);
   const Dialog settings = BuildSettingsDialogs(canvas, title);
