@@ -25,10 +25,10 @@ TEST(Versions, CompareAsNumbersPieceByPiece) {
     const char *a, *b;
     int order;
     bool newer;
-  } cases[] = {{"1.2.10", "1.2.9", 1, true}, {"1.2", "1.2", 0, false},  {"1.02", "1.2", 0, true},
-               {"1.2", "1.2.0", -1, false},  {"1.2.0", "1.2", 1, true}, {"1.a", "1.0", -2, false},
-               {"1.0.a", "1.0", 1, true},    {"1.x", "2.0", -1, false}, {"", "", 0, false},
-               {"", "1.0", -1, false},       {"1.0", "", 1, false},     {"1.", "1.0", -2, false},
+  } cases[] = {{"1.2.10", "1.2.9", 1, true}, {"1.2", "1.2", 0, false},      {"1.02", "1.2", 0, true},
+               {"1.2", "1.2.0", -1, false},  {"1.2.0", "1.2", 1, true},     {"1.a", "1.0", -2, false},
+               {"1.0.a", "1.0", 1, true},    {"1.x", "2.0", -1, false},     {"", "", 0, false},
+               {"", "1.0", -1, false},       {"1.0", "", 1, false},         {"1.", "1.0", -2, false},
                {" +2 ", "1", 1, true},       {"4294967297", "1", -2, false}};
   for (auto [a, b, order, newer] : cases) {
     EXPECT_EQ(QL::ApplicationExtensions::CompareVersion(a, b), order) << a << " against " << b;
@@ -129,7 +129,8 @@ TEST_F(Title, WhatIsNewShowsOncePerVersionAndNeverToANewPlayer) {
     TitleManager::UpdateDialogOpenCheck(open, named, "", "New rackets", "");
     EXPECT_EQ(SaveData::UpdateContentsVer.Get(), after);
     ASSERT_EQ(Shows("updateContentsDialog"), shows) << named << " after " << before;
-    if (shows) driver.Run("expect-text New rackets\n tap CloseUpdateContentsDialog\n until hidden updateContentsDialog");
+    if (shows)
+      driver.Run("expect-text New rackets\n tap CloseUpdateContentsDialog\n until hidden updateContentsDialog");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/mst_data.h"
 #include "data/save_data.h"
+#include "scenes/economy/wallet.h"
 #include "scenes/kit/page.h"
 #include "scenes/review/review_dialogs.h"
 #include "scenes/title/settings_dialog.h"
@@ -69,12 +70,7 @@ void AddMenu(Node& canvas) {
 Node& AddHeader(Node& canvas) {
   Node& header = AddRow(canvas, kHeaderHeight, {.gap = 8, .padding = {12, 0}, .across = Align::Center});
   Pin(header, {.left = 0, .right = 0, .top = 2});
-  const auto addBalance = [&header](const char* icon, const Pref<int>& balance) {
-    AddCounter(header, Icon(icon)).SetText([&balance] { return std::to_string(balance); });
-  };
-  addBalance("heart", SaveData::LifeCount);
-  addBalance("coin", SaveData::CoinCount);
-  addBalance("gem", SaveData::PointCount);
+  AddWallet(canvas, header, {ItemType::Life, ItemType::Coin, ItemType::Point});
   AddSpacer(header);
   return header;
 }

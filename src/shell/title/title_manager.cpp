@@ -3,11 +3,13 @@
 #include "data/mst_data.h"
 #include "data/racket_data.h"
 #include "data/save_data.h"
+#include "economy/rackets/racket_select_manager.h"
 #include "engine/device/device.h"
 #include "engine/ui/label.h"
 #include "match/flow/game_controller_base.h"
 #include "match/flow/play_game_controller.h"
 #include "match/models/racket_model_manager.h"
+#include "match/opponent/enemy_racket.h"
 #include "menus/training/training_select_manager.h"
 #include "shell/navigation/old_main_manager.h"
 #include "shell/navigation/scene_change.h"
@@ -51,6 +53,7 @@ void TitleManager::Start() {
 }
 
 void TitleManager::BattleSetReset() {
+  EnemyRacket::aiNumberSet = false;
   PlayGameController::GimmickGame = false;
   GameControllerBase::StageGame = false;
   StageMst::TrainingStage = false;
@@ -88,7 +91,11 @@ void TitleManager::ChallengeSelectButton() { SceneChange::FadeCanvasGroup(SceneN
 void TitleManager::TrainingButton() { SceneChange::FadeCanvasGroup(SceneName::TrainingSelect); }
 void TitleManager::OffLineBattle() { SceneChange::FadeCanvasGroup(SceneName::OffLineBattleSetting); }
 void TitleManager::PlayDataButton() { SceneChange::FadeCanvasGroup(SceneName::PlayData); }
-void TitleManager::RacketSelectButton() { SceneChange::FadeCanvasGroup(SceneName::RacketSelect); }
+
+void TitleManager::RacketSelectButton() {
+  RacketSelectManager::BackSceneSet(SceneName::Title);
+  SceneChange::FadeCanvasGroup(SceneName::RacketSelect);
+}
 
 void TitleManager::TutorialMove() { StartTutorialAt(0); }
 
