@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "scenes/boot/boot_scenes.h"
+#include "scenes/match/game_scene.h"
 #include "scenes/title/title_scene.h"
 #include "shell/boot/main_manager.h"
 
@@ -9,7 +10,7 @@ GameDefinition DefineGame() {
   // In the order of SceneName.
   game.scenes = {
       {"ATT", BuildAttScene},         {"Main", BuildMainScene},
-      {"Title", BuildTitleScene},     {"Game", nullptr},
+      {"Title", BuildTitleScene},     {"Game", BuildGameScene},
       {"Ranking", nullptr},           {"RacketSelect", nullptr},
       {"Training", nullptr},          {"TrainingSelect", nullptr},
       {"ChallengeSelect", nullptr},   {"StageSelect", nullptr},

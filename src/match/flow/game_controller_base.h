@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "shell/navigation/scene_name.h"
 
 class BallBase;
 class CameraMove;
@@ -11,6 +14,9 @@ class PlayerRacket;
 /// mode that the menus chose, pausing and leaving.
 class GameControllerBase : public Component {
  public:
+  /// How play ended, numbered as the history wants it.
+  enum Outcome { Won, Lost, Quit };
+
   static inline bool StageGame = false;        ///< A stage of the course is played. Outranks LevelSelectGame.
   static inline bool LevelSelectGame = false;  ///< The computer battle is played.
   static inline bool Training = false;         ///< The play scene is the training scene.
@@ -19,7 +25,7 @@ class GameControllerBase : public Component {
   Ref<BallBase> ball;
   Ref<PlayerRacket> player;
   Ref<CameraMove> mainCamera;
-  Ref<Node> PauseDialog;
+  Ref<Node> PauseDialog, lifeShopDialog;
 
   bool pause = false;              ///< The rackets do nothing.
   bool playerShot = false;         ///< The player hit the ball last.
@@ -29,6 +35,7 @@ class GameControllerBase : public Component {
   float addInterval = 0;           ///< What banners add to the wait before the next serve.
 
   void Start() override;
+  void Update() override;
 
   virtual bool ServerIsPlayer() const = 0;
   virtual void ServeHit() {}
@@ -37,9 +44,33 @@ class GameControllerBase : public Component {
   /// What follows a rally. The ball runs it; `judgeAnim` shows the umpire's call, if there is one.
   virtual Routine RallyEnd(bool let, Action judgeAnim) = 0;
 
+  /// Pauses, or resumes.
+  virtual void PauseButton();
+  /// Only ever pauses.
+  void ForcedPauseButton();
+  void TitleButton();
+
  protected:
   /// Lets the next serve be played after this much game time.
   Routine ServeInterval(float intervalTime);
   void PauseOn();
   void PauseOff();
+
+  /// Gives the interstitial its turn, with the sound off, and then runs `endAction`, which leaves the scene.
+  void AdShow(Action endAction);
+  /// The plain exit: the interstitial, then that scene.
+  void LeaveTo(SceneName scene);
+  /// Takes a life; when there is none, opens the life shop and answers false.
+  bool PayLife() const;
+  /// Leaves for the stage after this one, at the cost of a life.
+  void NextStage();
+  void SendResultStage(int continueCount, const std::string& setPoint, int getCoin) const;
+
+  float playTime = 0;
+  Outcome sendResult = Quit;
+  /// An exit was taken: whatever the ball still does no longer counts.
+  bool leaving = false;
+
+ private:
+  void StopPlay();
 };

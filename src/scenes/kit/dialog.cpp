@@ -76,7 +76,7 @@ PushButton Dialog::Secondary(std::string name, Caption text, Action onClick) {
 }
 
 PushButton Dialog::Add(std::string name, Caption text, Tone tone, Action onClick) {
-  PushButton button(row ? *row : *body, std::move(name), std::move(text), tone, std::move(onClick));
+  PushButton button(row ? *row : *column, std::move(name), std::move(text), tone, std::move(onClick));
   if (row) button.Sized(row->size).Wide();
   return button;
 }
@@ -87,7 +87,9 @@ PushButton Dialog::Cancel(Caption text) {
 
 PushButton Dialog::Acknowledge(Caption text) { return Primary(CloserName(root->name), std::move(text), Closer()); }
 
-Node& Dialog::BeginRow(float height) { return *(row = &AddRow(*body, height)); }
+Node& Dialog::BeginRow(float height) { return *(row = &AddRow(*column, height)); }
+
+Node& Dialog::BeginColumn() { return *(column = &AddColumn(*body, {.gap = 12, .fit = true})); }
 
 PushButton Dialog::CloseButton() { return CloseButton(CloserName(root->name), Closer()); }
 

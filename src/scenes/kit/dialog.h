@@ -32,6 +32,8 @@ class Dialog {
   /// The buttons that follow stand side by side, until `EndRow`.
   Node& BeginRow(float height = 56);
   void EndRow() { row = nullptr; }
+  /// The buttons and rows that follow share a column, so that they can be shown and hidden together.
+  Node& BeginColumn();
 
   /// A cross on the corner that only closes the dialog, or that calls the named operation.
   PushButton CloseButton();
@@ -52,6 +54,7 @@ class Dialog {
   Node* body;
   Label* title;
   Node* row = nullptr;
+  Node* column = body;
 };
 
 /// The bare shell of a dialog, for one that is no card: the hidden root, with its dimming and its animation. Returns

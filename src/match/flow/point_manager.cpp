@@ -1,0 +1,55 @@
+#include "match/flow/point_manager.h"
+
+#include "data/mst_data.h"
+#include "data/racket_data.h"
+#include "data/save_data.h"
+#include "match/flow/play_game_controller.h"
+#include "match/flow/progress.h"
+#include "match/opponent/enemy_racket.h"
+
+void PointManager::WinResult() {
+  switch (PlayGameController::Mode()) {
+    case MatchMode::Stage:
+      ++(PlayGameController::GimmickGame ? SaveData::GimmickWinCountRecord : SaveData::StageWinCountRecord);
+      StageResult();
+      break;
+    case MatchMode::CpuBattle: ++SaveData::FreeWinCountRecord; break;
+    case MatchMode::Challenge: ++SaveData::WorldTourWinCountRecord; break;
+    case MatchMode::WorldTour:
+      ++SaveData::WorldTourWinCountRecord;
+      WorldRunkingResult();
+      break;
+  }
+  PointManagerBase::WinResult();
+}
+
+void PointManager::LoseResult() {
+  if (PlayGameController::Mode() == MatchMode::Stage) {
+    gameController->ContinueCheck();
+  } else {
+    PointManagerBase::LoseResult();
+  }
+}
+
+void PointManager::StageResult() const {
+  StageCourse::RecordClear();
+  RacketOpen(StageMst::StageNum, RacketData::UnLockNumberStage, *gameController->racketOpenDialog, false);
+}
+
+void PointManager::WorldRunkingResult() const {
+  if (EnemyRacket::setNumber < SaveData::PlayerRankingNumber) return;  // A rung already passed.
+  const int beaten = ++SaveData::PlayerRankingNumber;
+  RacketOpen(beaten, RacketData::UnLockNumber, *gameController->racketOpenDialog, true);
+  gameController->newWorldTourOpen = beaten == MstData::kLeagueSize;
+}
+
+void PointManager::Continue() {
+  playerScore = enemyScore = winSetPoint - 1;
+  playerPointList.clear();
+  enemyPointList.clear();
+  for (int pair = 0; pair < setCount / 2; ++pair) {
+    playerPointList.insert(playerPointList.end(), {winSetPoint, 0});
+    enemyPointList.insert(enemyPointList.end(), {0, winSetPoint});
+  }
+  WriteScore();
+}

@@ -1,0 +1,80 @@
+#include "scenes/match/result_card.h"
+
+#include "scenes/kit/motion.h"
+#include "scenes/match/celebration.h"
+#include "scenes/match/play_dialogs.h"
+#include "shell/sound/play_sound.h"
+#include "text/common.h"
+#include "text/result.h"
+
+using namespace Theme;
+
+namespace {
+
+constexpr Vec2 kHeadingPlate(300, 78);
+
+void AddScoreRow(Node& card, const Contender& contender, int games, std::vector<Result::Cell>& cells) {
+  Node& row = AddRow(card, 54, {.gap = 7, .padding = {12, 0}, .across = Align::Center});
+  DressAsWell(row);
+  AddFlagAndName(row, contender, kInk);
+  for (int game = 0; game < games; ++game) {
+    Node& cell = PopIn(AddNode(row, "Game", Vec2(42)), 0.45f + 0.18f * static_cast<float>(game));
+    Node& mark = AddBox(cell, cell.size, kBlue, 21).GetNode();
+    cells.push_back({AddLabel(cell, {}, 24), mark});
+  }
+}
+
+Node& BuildVideoEndDialog(Node& canvas) {
+  Dialog dialog(canvas, "videoEndDialog", Text::Bonus, kGreen);
+  AddAmount(dialog.Body(), Icon("coin"), "+" + std::to_string(Result::kVideoCoins), 44, kInk);
+  dialog.Message(Text::ThanksForWatching);
+  dialog.Acknowledge(Text::Ok);
+  dialog.Root().Add<PlaySound>(SoundName::Se::SE_CoinGet);
+  return dialog.Root();
+}
+
+}  // namespace
+
+ResultCard::ResultCard(Result& result, bool win, Caption heading)
+    : Dialog(result.GetNode(), win ? "winUI" : "loseUI", {}), result(result), view(win ? result.winUI : result.loseUI) {
+  view.root = Root();
+  result.winColor = kWhite;
+  result.losColor = kSoftInk;
+  Root().Add<PlaySound>(win ? SoundName::Se::ME_ResultClear : SoundName::Se::ME_ResultGameOver);
+
+  Title().GetNode().Parent()->Hide();
+  Node& plate = *AddRibbon(Body(), std::move(heading), kHeadingPlate, win ? kOrange : kSlate).GetNode().Parent();
+  PopIn(Pin(plate, {.top = -50}), 0.15f);
+  view.label = AddLabel(Body(), {}, kHeading, kInk);
+  if (!win) return;
+
+  Node& rays = AddRays(Root(), 620, kSky.WithAlpha(0.5f));
+  rays.localPosition.y = 200;
+  AddConfetti(Root());
+  Body().MoveToFront();
+}
+
+void ResultCard::AddScores(const Contender& player, const Contender& enemy, int games) {
+  Node& table = AddColumn(Body(), {.gap = 8, .padding = {0, 0, 0, 8}, .fit = true});
+  AddScoreRow(table, player, games, view.player);
+  AddScoreRow(table, enemy, games, view.enemy);
+}
+
+Node& ResultCard::BeginButtons() { return PopIn(BeginColumn(), 0.9f); }
+
+void ResultCard::AddVideoOffer() {
+  PushButton button =
+      AddVideoButton(*this, "VideoCheck", Text::WatchVideo, [&rewarded = result] { rewarded.GetReward(); });
+  button.Sized({kInnerWidth, 64}).FontSize(20).WithCost(Icon("coin"), "+" + std::to_string(Result::kVideoCoins));
+  result.needCoinText = button.WithNote({});
+  result.videoCheckButton = button.Root();
+  result.videoEndDialog = BuildVideoEndDialog(result.GetNode());
+}
+
+Node& AddAfterword(Node& canvas, Result& result, Ref<Node> prizes) {
+  return AddLayerWhile(canvas, "Afterword", [&result, prizes, shownFor = 0.f]() mutable {
+    if (result.GetNode().IsActive()) shownFor += Time::kStep;
+    const auto isShowing = [](const auto& prize) { return prize->IsActive(); };
+    return shownFor > ResultCard::kReadingTime && !(prizes && std::ranges::any_of(prizes->Children(), isShowing));
+  });
+}
