@@ -12,8 +12,8 @@ namespace {
 constexpr Vec2 kCourt{4, 4.8f};
 constexpr Vec2 kBarrierPanel{1.6f, 0.7f};
 
-constexpr Color kFloorInLight = Color::Hex(0xb8424a);
-constexpr Color kFloorInShade = Color::Hex(0x4a1830);
+constexpr Color kFloorInLight = Color::Hex(0xb4424c);
+constexpr Color kFloorInShade = Color::Hex(0x40162e);
 
 /// A line round the court, `out` beyond the barriers and `height` above the floor, and how brightly it is lit.
 struct Contour {
@@ -44,7 +44,9 @@ Mesh Band(const Contour& lower, const Contour& upper, Vec2 tile = Vec2(1)) {
 /// Sports matting under a pool of light that dies away towards the barriers.
 Color FloorColor(Vec2 uv) {
   const Vec2 at = (uv * 2.f - 1.f) * kCourt;
-  const float pool = std::exp(-(at.x * at.x / 5 + std::pow(std::abs(at.y) / 3.6f, 2.6f)));
+  // Deep enough at the ends for a red racket to stand out.
+  const float along = 0.45f * std::exp(-at.y * at.y / 2.2f) + 0.55f * std::exp(-std::pow(std::abs(at.y) / 4.4f, 4.f));
+  const float pool = along * std::exp(-at.x * at.x / 5);
   const float toBarrier = std::min(kCourt.x - std::abs(at.x), kCourt.y - std::abs(at.y));
   const float barrierShade = 1 - 0.45f * std::exp(-toBarrier / 0.2f);
   return Lerp(kFloorInShade, kFloorInLight, pool).Shaded(barrierShade);
