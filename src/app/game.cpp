@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "online/support/account_deletion_manager.h"
 #include "scenes/boot/boot_scenes.h"
 #include "scenes/match/game_scene.h"
 #include "scenes/title/title_scene.h"
@@ -18,6 +19,7 @@ GameDefinition DefineGame() {
       {"OffLineBattle", nullptr},     {"OffLineBattleSetting", nullptr},
       {"Cushion", BuildCushionScene},
   };
+  game.beforeFirstScene.push_back(AccountDeletionManager::DeleteIfRequested);
   game.afterFirstScene.push_back(MainManager::RuntimeInitializeOnLoadMethod);
   return game;
 }

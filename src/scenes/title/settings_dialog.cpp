@@ -3,12 +3,14 @@
 #include "engine/device/device.h"
 #include "match/models/racket_model_manager.h"
 #include "scenes/kit/fields.h"
+#include "scenes/online/online_dialogs.h"
 #include "scenes/profile/profile_dialog.h"
 #include "scenes/title/grip_dialog.h"
 #include "scenes/title/title_dialogs.h"
 #include "shell/title/setting_manager.h"
 #include "shell/title/title_manager.h"
 #include "text/common.h"
+#include "text/online.h"
 #include "text/title.h"
 
 using namespace Theme;
@@ -77,7 +79,9 @@ Dialog BuildSettingsDialogs(Node& canvas, TitleManager& title) {
   AddLink(links, "user", Text::Profile, BuildProfileDialog(canvas));
   AddLink(links, "racket", Text::GripPosition, BuildGripDialog(canvas));
   AddLink(links, "book", Text::Tutorial, lessons);
+  AddLink(links, "mail", Text::ContactUs, BuildContactForm(canvas));
   AddLink(links, "trash", Text::ResetData, BuildResetDialog(canvas, title, dialog.Closer()), Tone::Quiet);
+  AddLink(links, "warning", Text::DeleteAccount, BuildAccountDeletion(canvas), Tone::Quiet);
 
   dialog.Note([] { return Localization::Format(Text::AppVersion, Device::AppVersion()); });
   return dialog;

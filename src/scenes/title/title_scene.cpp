@@ -3,7 +3,9 @@
 #include "data/mst_data.h"
 #include "data/save_data.h"
 #include "scenes/economy/wallet.h"
+#include "online/settings/general_controller.h"
 #include "scenes/kit/page.h"
+#include "scenes/online/online_dialogs.h"
 #include "scenes/review/review_dialogs.h"
 #include "scenes/title/settings_dialog.h"
 #include "scenes/title/title_dialogs.h"
@@ -17,6 +19,9 @@
 using namespace Theme;
 
 namespace {
+
+/// The server's number for offers that show on the title.
+constexpr int kTitleOfferSpot = 1;
 
 std::string StageProgress() {
   return fmt::format("{} / {}", std::min(SaveData::MaxClearStage + 1, MstData::kStageCount), MstData::kStageCount);
@@ -56,7 +61,8 @@ void AddModes(Node& menu) {
   AddEntry(others, "OffLineBattle", Text::TwoPlayers, Tone::Secondary, 19, TitleManager::OffLineBattle);
 }
 
-void AddMenu(Node& canvas) {
+/// Returns the button for the present box.
+PushButton AddMenu(Node& canvas) {
   Node& menu = Pin(AddColumn(canvas), {.left = 22, .right = 22, .bottom = kBannerHeight + kMargin});
   AddModes(menu);
 
@@ -65,6 +71,7 @@ void AddMenu(Node& canvas) {
       .WithIcon(Icon("racket"));
   AddEntry(extras, "PlayDataButton", Text::Records, Tone::Quiet, 17, TitleManager::PlayDataButton)
       .WithIcon(Icon("chart"));
+  return AddEntry(extras, "ClickOpenButton", Text::Presents, Tone::Quiet, 17, {}).WithIcon(Icon("gift"));
 }
 
 Node& AddHeader(Node& canvas) {
@@ -79,16 +86,20 @@ Node& AddHeader(Node& canvas) {
 
 void BuildTitleScene(Node& root) {
   auto& title = root.AddChild("TitleManager").Add<TitleManager>();
+  root.AddChild("GeneralController").Add<GeneralController>();
   Node& canvas = AddCanvas(root);
   AddBackdrop(canvas);
   title.playerRacketModel = AddTitleHero(canvas);
-  AddMenu(canvas);
+  const PushButton presentsButton = AddMenu(canvas);
   Node& header = AddHeader(canvas);
 
   title.tutorialDialog = BuildTutorialOffer(canvas, title);
   title.worldTourMoveDialog = BuildLadderOffer(canvas);
   const Dialog settings = BuildSettingsDialogs(canvas, title);
   IconButton(header, OpenerName(settings.Root().name), Icon("gear"), settings.Opener());
+  BuildPresentBox(canvas, presentsButton);
+  BuildLoginBonus(canvas);
+  BuildOfferDialog(canvas, kTitleOfferSpot);
   title.updateContentsDialog = BuildUpdateContentsDialog(canvas, title);
   title.rateDialogTitle = BuildTitleReviewDialog(canvas);
   BuildUpdatePrompt(canvas);
