@@ -7,6 +7,8 @@
 #include "online/clients/game_history.h"
 #include "online/clients/present.h"
 #include "online/clients/user.h"
+#include "online/clients/general.h"
+#include "online/offers/incentive.h"
 #include "support/test_server.h"
 
 using namespace QL;
@@ -45,6 +47,8 @@ TEST(Wire, EveryOperationArrivesWithItsKeysInOrderAndTheServerAcceptsIt) {
       {[] { User::Login(); }, "POST /User/Login generateId=me" + device},
       {[] { UserDataManager::Login({}, {}); }, "POST /UserData/Login generate_id=me diamond=5"},
       {UserDataManager::LoginGetSend, "POST /UserData/LoginGetSend generate_id=me diamond=5"},
+      {[] { General::GetGeneralList({}); }, "GET /General/GetGeneralList"},
+      {[] { Incentive::GetIncentiveList({}); }, "GET /Incentive/GetIncentiveList"},
       {[] { Present::LoadPresentList({}, {}); }, "POST /Present/LoadPresentList generateId=me"},
       {[] { Present::LoadPresentHistoryList({}, {}); }, "POST /Present/LoadPresentHistoryList generateId=me"},
       {[] {

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "data/save_data.h"
+#include "data/server_save.h"
+#include "drive/driver.h"
+#include "engine/device/device.h"
+#include "engine/net/uri.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "online/settings/general_controller.h"
+#include "support/test_server.h"
+
+namespace {
+
+/// A registered player, past the tutorial, who has had today's bonus.
+class TitleServices : public testing::Test {
+ protected:
+  TitleServices() {
+    SaveData::GenerateId = "me";
+    SaveData::TutorialPlay = 1;
+    SaveData::AppRateFlg = 1;
+    SaveData::LoginBonusGetDate = "2026-01-15 01:00:00";
+  }
+
+  static DriverOptions Against(const TestServer& server) {
+    DriverOptions options;
+    options.server = server.Url();
+    return options;
+  }
+
+  void Boot() {
+    driver.Boot();
+    FinishRequests();
+  }
+
+  void Load(std::string_view scene) {
+    Scenes::Load(scene);
+    driver.Wait(0.05);
+  }
+
+  TestServer server;
+  Driver driver{Against(server)};
+};
+
+TEST_F(TitleServices, SettingsApplyInOrderAndNonsenseIsIgnored) {
+  server.SetContent("generalList", R"([
+      {"id": 6, "int1": 3, "int2": 600}, {"id": 6, "int1": 0, "int2": -5}, {"id": 13, "int1": 1}, {"id": 0},
+      {"id": 12, "int1": 1}, {"id": 7, "int1": -1, "int2": 0}, {"id": 10, "int1": 70}, {"id": 10, "int1": 80},
+      {"id": 11, "int1": 1, "int2": -2, "int3": 3}, {"id": 9, "int1": 100},
+      {"id": 4, "int1": 1, "string1": "jp", "string2": "link", "string3": "en"}])");
+  GeneralController::GeneralGet();
+  FinishRequests();
+  const std::vector<int> settings{ServerSave::LifeMax,      ServerSave::LifeRecoveryTime, ServerSave::LifePurchasePrice,
+                                  ServerSave::ContinueCost, ServerSave::GachaPrice,       ServerSave::LifeVideoMax,
+                                  ServerSave::ContinueVideoParcent};
+  EXPECT_THAT(settings, testing::ElementsAre(3, 600, 50, 0, 80, 1, 3));
+  EXPECT_TRUE(ServerSave::IsUseIronSource);
+  EXPECT_FALSE(ServerSave::IsUseIronSourceReward);
+  EXPECT_EQ(ServerSave::ServerButtonUrlString2.Get(), "link");
+}
+
+TEST_F(TitleServices, TheShippedContentChangesNoSetting) {
+  const auto settings = [] {
+    using S = ServerSave;
+    return std::vector<int>{S::LifeMax, S::LifeRecoveryTime, S::LifePurchasePrice, S::ContinueCost, S::GachaPrice,
+        S::CoinEmergencePercent, S::VideoCoinHitParcent, S::LifeVideoMax, S::ContinueVideoParcent, S::RateDialogUse,
+        S::RateDialogShowCount, S::TitleRateDialogShowCount, S::TitleRateDialogActive, S::IronSourceParcent,
+        S::IronSourceParcentWorldTourParcent, S::IronSourceParcentStageParcent, S::IronSourceParcentReward};
+  };
+  const std::vector<int> builtIn = settings();
+  Boot();
+  ASSERT_TRUE(ServerSave::LifeMax.IsStored());
+  EXPECT_EQ(settings(), builtIn);
+}
+
+TEST_F(TitleServices, TheBonusIsDueOnlyOnAnotherServerDate) {
+  const struct {
+    const char *stored, *serverTime, *user;
+    bool due;
+  } cases[] = {
+      {"2026-01-15 00:00:00", "2026-01-15 23:59:59", "me", false},
+      {"2026-01-15 09:00:00", "2026-02-15 09:00:00", "me", true},
+      {"the ides of March", "2026-01-15 09:00:00", "me", true},
+      {"", "teatime", "me", false},
+      {"", "2026-01-15 09:00:00", "", false},
+  };
+  Boot();
+  driver.Run("suspend 200000");  // The device's date is no longer the server's.
+  for (const auto& [stored, serverTime, user, due] : cases) {
+    SaveData::LoginBonusGetDate = stored;
+    SaveData::CoinCount = SaveData::VideoLifeCount = 0;
+    server.Script("/UserData/Login",
+                  fmt::format(R"({{"eof":true,"serverDateTime":"{}","user":{{"generateId":"{}"}}}})", serverTime, user));
+    Load("Title");
+    FinishRequests();
+    EXPECT_EQ(SaveData::CoinCount.Get(), due ? 20 : 0) << stored << " -> " << serverTime;
+    EXPECT_EQ(SaveData::VideoLifeCount.Get(), due ? 1 : 0);
+    EXPECT_EQ(SaveData::LoginBonusGetDate.Get(), due ? serverTime : stored);
+  }
+}
+
+TEST_F(TitleServices, RepliesThatOutliveTheTitleTouchNothing) {
+  SaveData::LoginBonusGetDate = "";
+  server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "interval": -1}])");
+  const auto paths = {"/UserData/Login", "/Present/LoadPresentList", "/Incentive/GetIncentiveList"};
+  for (const char* path : paths) server.Hold(path);
+  driver.Boot();
+  Scenes::Root().DestroyChildren();
+  driver.Frame();
+  for (const char* path : paths) server.Restore(path);
+  FinishRequests();
+  EXPECT_EQ(SaveData::CoinCount.Get(), 0);
+  EXPECT_EQ(Faults::Count(), 0);
+
+  Load("Title");
+  driver.Run("until shown loginBonusDialog\n until shown incentiveDialog");
+}
+
+TEST_F(TitleServices, NoPresentIsListedOrCreditedTwice) {
+  server.SetContent("presentList", R"([{"id": 1, "itemId": 1, "count": 100}, {"id": 2, "itemId": 3, "count": 5},
+                                       {"id": 3, "itemId": 1, "count": -40}, {"id": 4, "itemId": 0, "count": 5}])");
+  server.Hold("/Present/LoadPresentList");
+  driver.Run("boot\n tap ClickOpenButton\n tap GetHistory\n tap GetList");
+  server.Restore("/Present/LoadPresentList");
+  FinishRequests();
+
+  server.Script("/Present/GetPresent", "", 500);
+  driver.Run("tap GetGift\n expect CoinCountSave 100\n until hidden GetGift within 0");
+  FinishRequests();
+
+  server.Restore("/Present/GetPresent");
+  driver.Run("tap GetHistory\n tap GetList");
+  FinishRequests();
+  driver.Run("until hidden GetGift within 0");
+  FinishRequests();
+  EXPECT_EQ(server.Requests("/Present/GetPresent").size(), 2U) << "the lost receipt is reported again";
+}
+
+TEST_F(TitleServices, ThePresentBoxSaysWhenItCannotLoadAndTriesAgainWhenOpened) {
+  server.Script("/Present/LoadPresentList", "<html>");
+  Boot();
+  driver.Run("tap ClickOpenButton");
+  FinishRequests();
+  server.Restore("/Present/LoadPresentList");
+  driver.Run("expect-text cannot be reached\n tap ClosePresentDialog\n tap ClickOpenButton\n until shown GetGift");
+}
+
+TEST_F(TitleServices, AnOfferOpensNoLocalFileAndTakesNothingAway) {
+  SaveData::CoinCount = 10;
+  server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "url": "file:///etc/passwd",
+                                          "incentiveType": 1, "incentiveVolume": -5}])");
+  driver.Run("boot\n tap Yes\n until hidden incentiveDialog\n expect CoinCountSave 10");
+  EXPECT_TRUE(driver.openedLinks.empty());
+}
+
+TEST_F(TitleServices, ARefusedDeletionKeepsEverything) {
+  server.Script("/User/RequestDeleteAccount", R"({"eof":true,"error":"no"})");
+  driver.Run(R"(boot
+      tap OpenSettingDialog
+      tap OpenConfirmDialog
+      tap OnClickDeleteButton
+      until shown errorDialog
+      expect AccountDeletionManager.IsRequested 0
+      expect QL.User.GenerateId.Key me
+      back
+      until hidden errorDialog)");
+}
+
+TEST_F(TitleServices, TheContactFormDraftsAMailOnceItHasAnAddress) {
+  driver.Run(R"(boot
+      tap OpenSettingDialog
+      tap OpenContactDialog
+      type gmailInputField @example.com
+      tap OpenMailer
+      expect-text Please enter the Gmail.
+      tap ChangeDropDown
+      tap Option:2
+      type gmailInputField a&bcc=b@example.com
+      tap OpenMailer)");
+  ASSERT_EQ(driver.openedLinks.size(), 1U);
+  EXPECT_EQ(std::ranges::count(driver.openedLinks[0], '&'), 1);
+  EXPECT_THAT(Uri::Unescape(driver.openedLinks[0]),
+              testing::StartsWith("mailto:support@example.com?subject=Brimtide 【Other】&body=Please type anything you "
+                                  "want to .\n・\n\n--------- The followings are as it below ---------\n\n"
+                                  "Gmail    : a&bcc=b@gmail.com\nUserID   : me\nVer      : " + Device::AppVersion()));
+}
+
+}  // namespace
