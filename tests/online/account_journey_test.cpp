@@ -32,9 +32,10 @@ TEST(AccountJourney, FromRegistrationThroughAWeekOfBonusesToDeletion) {
   int coins = 100, day = 15;
   for (const int bonus : {20, 20, 30, 20, 20, 30, 50, 20}) {
     server.SetDateTime(fmt::format("2026-01-{} 00:00:00", day++));
-    ASSERT_TRUE(game.Run(fmt::format("boot\n until shown loginBonusDialog\n wait 0.5\n expect-text ×{}\n expect CoinCountSave {}\n"
-                                     "tap CloseLoginBonusDialog\n until hidden loginBonusDialog",
-                                     bonus, coins += bonus)));
+    ASSERT_TRUE(game.Run(
+        fmt::format("boot\n until shown loginBonusDialog\n wait 0.5\n expect-text ×{}\n expect CoinCountSave {}\n"
+                    "tap CloseLoginBonusDialog\n until hidden loginBonusDialog",
+                    bonus, coins += bonus)));
   }
   EXPECT_EQ(server.Requests("/User/Register").size(), 1U);
   EXPECT_EQ(server.Requests("/User/Login").back()["generateId"], firstId);
@@ -52,7 +53,8 @@ TEST(AccountJourney, FromRegistrationThroughAWeekOfBonusesToDeletion) {
       wait 0.5
       expect-text No presents are waiting
       expect ContinuousLoginSave 8
-      expect CoinCountSave {})", coins)));
+      expect CoinCountSave {})",
+                                   coins)));
 
   server.SetContent("generalList", "[]");
   ASSERT_TRUE(game.Run(R"(boot

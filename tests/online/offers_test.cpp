@@ -42,7 +42,8 @@ TEST(Offers, ShowByTheirCountersAndDates) {
 }
 
 TEST(Offers, TheHighestIdWinsAndTheLoserStillCounts) {
-  EXPECT_EQ(Showings({{.id = 2, .active = true, .interval = 1}, {.id = 7, .active = true, .interval = 2}}), "7.272.7.2");
+  EXPECT_EQ(Showings({{.id = 2, .active = true, .interval = 1}, {.id = 7, .active = true, .interval = 2}}),
+            "7.272.7.2");
   EXPECT_EQ(Store::GetInt("QL.Incentive.IncentiveDto.Judge.,id:7,spot:0.intervalKey"), 3);
 }
 

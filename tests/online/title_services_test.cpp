@@ -50,9 +50,9 @@ TEST_F(TitleServices, SettingsApplyInOrderAndNonsenseIsIgnored) {
       {"id": 4, "int1": 1, "string1": "jp", "string2": "link", "string3": "en"}])");
   GeneralController::GeneralGet();
   FinishRequests();
-  const std::vector<int> settings{ServerSave::LifeMax,      ServerSave::LifeRecoveryTime, ServerSave::LifePurchasePrice,
-                                  ServerSave::ContinueCost, ServerSave::GachaPrice,       ServerSave::LifeVideoMax,
-                                  ServerSave::ContinueVideoParcent};
+  const std::vector<int> settings{
+      ServerSave::LifeMax,    ServerSave::LifeRecoveryTime, ServerSave::LifePurchasePrice,   ServerSave::ContinueCost,
+      ServerSave::GachaPrice, ServerSave::LifeVideoMax,     ServerSave::ContinueVideoParcent};
   EXPECT_THAT(settings, testing::ElementsAre(3, 600, 50, 0, 80, 1, 3));
   EXPECT_TRUE(ServerSave::IsUseIronSource);
   EXPECT_FALSE(ServerSave::IsUseIronSourceReward);
@@ -62,10 +62,23 @@ TEST_F(TitleServices, SettingsApplyInOrderAndNonsenseIsIgnored) {
 TEST_F(TitleServices, TheShippedContentChangesNoSetting) {
   const auto settings = [] {
     using S = ServerSave;
-    return std::vector<int>{S::LifeMax, S::LifeRecoveryTime, S::LifePurchasePrice, S::ContinueCost, S::GachaPrice,
-        S::CoinEmergencePercent, S::VideoCoinHitParcent, S::LifeVideoMax, S::ContinueVideoParcent, S::RateDialogUse,
-        S::RateDialogShowCount, S::TitleRateDialogShowCount, S::TitleRateDialogActive, S::IronSourceParcent,
-        S::IronSourceParcentWorldTourParcent, S::IronSourceParcentStageParcent, S::IronSourceParcentReward};
+    return std::vector<int>{S::LifeMax,
+                            S::LifeRecoveryTime,
+                            S::LifePurchasePrice,
+                            S::ContinueCost,
+                            S::GachaPrice,
+                            S::CoinEmergencePercent,
+                            S::VideoCoinHitParcent,
+                            S::LifeVideoMax,
+                            S::ContinueVideoParcent,
+                            S::RateDialogUse,
+                            S::RateDialogShowCount,
+                            S::TitleRateDialogShowCount,
+                            S::TitleRateDialogActive,
+                            S::IronSourceParcent,
+                            S::IronSourceParcentWorldTourParcent,
+                            S::IronSourceParcentStageParcent,
+                            S::IronSourceParcentReward};
   };
   const std::vector<int> builtIn = settings();
   Boot();
@@ -89,8 +102,8 @@ TEST_F(TitleServices, TheBonusIsDueOnlyOnAnotherServerDate) {
   for (const auto& [stored, serverTime, user, due] : cases) {
     SaveData::LoginBonusGetDate = stored;
     SaveData::CoinCount = SaveData::VideoLifeCount = 0;
-    server.Script("/UserData/Login",
-                  fmt::format(R"({{"eof":true,"serverDateTime":"{}","user":{{"generateId":"{}"}}}})", serverTime, user));
+    server.Script("/UserData/Login", fmt::format(R"({{"eof":true,"serverDateTime":"{}","user":{{"generateId":"{}"}}}})",
+                                                 serverTime, user));
     Load("Title");
     FinishRequests();
     EXPECT_EQ(SaveData::CoinCount.Get(), due ? 20 : 0) << stored << " -> " << serverTime;
@@ -182,7 +195,8 @@ TEST_F(TitleServices, TheContactFormDraftsAMailOnceItHasAnAddress) {
   EXPECT_THAT(Uri::Unescape(driver.openedLinks[0]),
               testing::StartsWith("mailto:support@example.com?subject=Brimtide 【Other】&body=Please type anything you "
                                   "want to .\n・\n\n--------- The followings are as it below ---------\n\n"
-                                  "Gmail    : a&bcc=b@gmail.com\nUserID   : me\nVer      : " + Device::AppVersion()));
+                                  "Gmail    : a&bcc=b@gmail.com\nUserID   : me\nVer      : " +
+                                  Device::AppVersion()));
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "engine/device/device.h"
 #include "online/clients/feed_back.h"
 #include "online/clients/game_history.h"
+#include "online/clients/general.h"
 #include "online/clients/present.h"
 #include "online/clients/user.h"
-#include "online/clients/general.h"
 #include "online/offers/incentive.h"
 #include "support/test_server.h"
 

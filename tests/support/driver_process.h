@@ -21,7 +21,8 @@ class DriverProcess {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brimtide-drive");
     std::ostringstream command;
     command << program << " --profile " << ProfileFolder() << " --server " << serverUrl << ' ' << folder / "script"
-            << " >" << folder / "output" << " 2>&1";
+            << " >" << folder / "output"
+            << " 2>&1";
     if (std::system(command.str().c_str()) == 0) return testing::AssertionSuccess();
     std::ostringstream output;
     output << std::ifstream(folder / "output").rdbuf();

@@ -17,7 +17,11 @@ void ShowPay(Label& label, int item, const QL::IncentiveDto& offer) {
 void GiftItem(const QL::IncentiveDto& offer) {
   Gift::Grant(offer.incentiveType, offer.incentiveVolume);
   const int item = offer.incentiveType;
-  Log::Info("付与:{} +{}", item == Gift::kPoints ? "ポイント" : item == Gift::kCoins ? "コイン" : "", offer.incentiveVolume);
+  Log::Info("付与:{} +{}",
+            item == Gift::kPoints  ? "ポイント"
+            : item == Gift::kCoins ? "コイン"
+                                   : "",
+            offer.incentiveVolume);
 }
 
 }  // namespace

@@ -25,9 +25,10 @@ constexpr Category kCategories[] = {{Text::ContactBug, Text::ContactBugBody},
                                     {Text::ContactOther, Text::ContactOtherBody}};
 
 std::string MailBody(const Category& category, const std::string& playerAddress) {
-  return fmt::format("{}\n\n{}\n\nGmail    : {}\nUserID   : {}\nVer      : {}\nOS       : {}\nDevice   : {}\nLanguage : {}\n",
-                     category.bodyTemplate(), Text::ContactCaution(), playerAddress, SaveData::GenerateId.Get(),
-                     Device::AppVersion(), Device::OperatingSystem(), Device::Model(), Device::SystemLanguage());
+  return fmt::format(
+      "{}\n\n{}\n\nGmail    : {}\nUserID   : {}\nVer      : {}\nOS       : {}\nDevice   : {}\nLanguage : {}\n",
+      category.bodyTemplate(), Text::ContactCaution(), playerAddress, SaveData::GenerateId.Get(), Device::AppVersion(),
+      Device::OperatingSystem(), Device::Model(), Device::SystemLanguage());
 }
 
 }  // namespace

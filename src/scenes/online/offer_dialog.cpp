@@ -13,7 +13,7 @@ void BuildOfferDialog(Node& canvas, int spot) {
 
   Pulse(AddImage(dialog.Body(), Icon("gift"), Vec2(64), kGreen).GetNode());
   // Of a fixed height, so that no message, however long, can push the buttons off the screen.
-  offer.messageText = AddNode(dialog.Body(), "Message", {0, 120}).Add<Label>("", kBody, kInk);
+  offer.messageText = AddNode(dialog.Body(), "Message", {0, 96}).Add<Label>("", kBody, kInk);
   offer.coinText = AddAmount(dialog.Body(), Icon("coin"), "", 34, kOrange);
   offer.pointText = AddAmount(dialog.Body(), Icon("gem"), "", 34, kBlue);
 

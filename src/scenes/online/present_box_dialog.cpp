@@ -43,8 +43,11 @@ GiftIndex& BuildRow(Node& list) {
     SoundManager::PlaySe(SoundName::Se::SE_CoinGet);
     index.OnClick();
   };
-  index.getButton =
-      PushButton(action, "GetGift", Text::Receive, Tone::Primary, receive).Sized(action.size).FontSize(16).Silent().Root();
+  index.getButton = PushButton(action, "GetGift", Text::Receive, Tone::Primary, receive)
+                        .Sized(action.size)
+                        .FontSize(16)
+                        .Silent()
+                        .Root();
 
   index.receivedLook = Fill(AddBox(row, {}, kMist.WithAlpha(0.4f), 12).GetNode());
   Node& tick = Pin(AddBox(*index.receivedLook, Vec2(40), kGreen, 20).GetNode(), {.right = 33});

@@ -57,7 +57,8 @@ Dialog BuildAccountDeletion(Node& canvas) {
   Dialog confirm = AddNotice(canvas, "confirmDialog", Text::DeleteAccount, kRed, "warning", Text::DeleteWarning);
   confirm.BeginRow();
   confirm.Cancel(Text::Cancel);
-  confirm.Add("OnClickDeleteButton", Text::DeleteConfirm, Tone::Danger, [&deletion] { deletion.OnClickDeleteButton(); });
+  confirm.Add("OnClickDeleteButton", Text::DeleteConfirm, Tone::Danger,
+              [&deletion] { deletion.OnClickDeleteButton(); });
 
   Dialog complete = AddNotice(canvas, "completeDialog", Text::DeleteDoneTitle, kBlue, "check", Text::DeleteDone);
   complete.Primary("OnClickQuitButton", Text::DeleteQuit, AccountDeletionManager::OnClickQuitButton);

@@ -2,8 +2,8 @@
 
 #include "data/mst_data.h"
 #include "data/save_data.h"
-#include "scenes/economy/wallet.h"
 #include "online/settings/general_controller.h"
+#include "scenes/economy/wallet.h"
 #include "scenes/kit/page.h"
 #include "scenes/online/online_dialogs.h"
 #include "scenes/review/review_dialogs.h"
