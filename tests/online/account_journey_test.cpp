@@ -46,6 +46,7 @@ TEST(AccountJourney, FromRegistrationThroughAWeekOfBonusesToDeletion) {
                                           "incentiveVolume": 7, "title": "Club news", "url": "https://example.com/"}])");
   ASSERT_TRUE(game.Run(fmt::format(R"(boot
       until shown incentiveDialog
+      wait 0.5
       expect-text Club news
       tap Yes
       expect PointCountSave 57

@@ -79,6 +79,13 @@ TEST_F(Requests, WhateverTheServerSendsEndsInOneCallbackAndALogEntry) {
   EXPECT_EQ(Faults::Count(), 0);
 }
 
+TEST(Replies, ATextTooLongToShowIsCutBetweenCharacters) {
+  std::string endless;
+  while (endless.size() < 100000) endless += "球";
+  const auto present = JsonReader::Parse<PresentDto>(R"({"description":")" + endless + R"("})");
+  EXPECT_EQ(present.value().description, endless.substr(0, 600));
+}
+
 TEST_F(Requests, AnEndlessBodyIsCutOff) {
   server.Flood("/test");
   Send();

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/text/utf8.h"
+
 using nlohmann::json;
 
 namespace {
@@ -44,6 +46,11 @@ bool JsonReader::Visit(std::string_view text, const Visitor& visit) {
   } catch (const Unreadable&) {
     return false;
   }
+}
+
+void JsonReader::Field(std::string_view key, std::string& target, std::size_t longest) const {
+  Field(key, target);
+  if (target.size() > longest) target = Utf8::Encode(Utf8::Decode(target).substr(0, longest));
 }
 
 const json* JsonReader::Member(std::string_view key) const {

@@ -26,6 +26,9 @@ class JsonReader {
     if (const nlohmann::json* member = Member(key)) JsonReader(*member).To(target);
   }
 
+  /// For a text that will be shown, since drawing an endless one would stall every frame: keeps `longest` characters.
+  void Field(std::string_view key, std::string& target, std::size_t longest) const;
+
  private:
   using Visitor = std::function<void(const JsonReader&)>;
 

@@ -6,11 +6,13 @@
 
 namespace QL {
 
+constexpr std::size_t kLongestDescription = 200;
+
 void PresentDto::Read(const JsonReader& json) {
   json.Field("id", id);
   json.Field("itemId", itemId);
   json.Field("count", count);
-  json.Field("description", description);
+  json.Field("description", description, kLongestDescription);
   json.Field("start", start);
 }
 

@@ -15,6 +15,9 @@
 namespace QL {
 namespace {
 
+constexpr std::size_t kLongestHeading = 60;
+constexpr std::size_t kLongestMessage = 500;
+
 constexpr int kEveryTime = 0;
 constexpr int kOnce = -1;
 constexpr int kOnceUsed = -2;
@@ -92,10 +95,10 @@ void IncentiveDto::Read(const JsonReader& json) {
   json.Field("interval", interval);
   json.Field("incentiveType", incentiveType);
   json.Field("incentiveVolume", incentiveVolume);
-  json.Field("title", title);
-  json.Field("message", message);
-  json.Field("textOk", textOk);
-  json.Field("textNg", textNg);
+  json.Field("title", title, kLongestHeading);
+  json.Field("message", message, kLongestMessage);
+  json.Field("textOk", textOk, kLongestHeading);
+  json.Field("textNg", textNg, kLongestHeading);
   json.Field("url", url);
   json.Field("start", start);
   json.Field("end", end);
