@@ -64,7 +64,8 @@ void World::Reconcile(std::vector<Component*> components) {
 }
 
 void World::ReleaseWakes() {
-  if (--wakeHolds == 0) Reconcile(Take(heldWakes));
+  // What a failed builder left half wired is not woken while its exception is on its way.
+  if (--wakeHolds == 0 && std::uncaught_exceptions() == 0) Reconcile(Take(heldWakes));
 }
 
 void World::RunStarts() {

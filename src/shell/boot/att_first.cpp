@@ -10,6 +10,8 @@ void ATTFirst::Awake() {
   try {
     SoundManager::PlayBgm(SoundName::Bgm::BGM_Title);
     attManager->Check(loadMain);
+  } catch (const FatalError&) {
+    throw;
   } catch (const std::exception& error) {
     Log::Error("ATTFirst error: {}", error.what());
     loadMain();

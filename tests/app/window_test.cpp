@@ -1,0 +1,117 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "drive/driver.h"
+#include "drive/sight.h"
+#include "engine/core/strings.h"
+#include "engine/store/store.h"
+#include "support/process.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// The real game in a real window, on an X server of its own.
+class RealWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Past its warnings, the server's last line is the number of the display that it took.
+    ASSERT_TRUE(Eventually([&] {
+      const std::string said = server.Output();
+      const auto lines = Split(said, "\n");
+      const auto number = lines.size() < 2 ? std::nullopt : ParseInt(lines[lines.size() - 2]);
+      display = fmt::format("DISPLAY=:{}", number.value_or(0));
+      return number.has_value();
+    })) << server.Output();
+  }
+
+  /// Plays `script` on the profile, and gives the place of `control` afterwards in a window of that size.
+  glm::ivec2 Prepare(const std::string& script, const std::string& control, glm::ivec2 size) {
+    Driver driver({{.profile = folder / "profile", .size = size}});
+    driver.Run(script);
+    const Vec2 point = ReachablePoint(*FindVisible(control)).value();
+    return {point.x, size.y - point.y};
+  }
+
+  void StartGame() {
+    game.emplace(
+        std::vector<std::string>{BuiltProgram("brimtide"), "--size", "360x640", "--profile", folder / "profile"},
+        folder / "game.txt",
+        std::vector<std::string>{display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none", "LC_ALL=C.UTF-8"});
+    ASSERT_TRUE(Eventually([&] { return XDo("") == 0 || game->Status(); }));
+    ASSERT_FALSE(game->Status()) << game->Output();
+  }
+
+  /// Runs xdotool commands, in which %1 is the game's window.
+  std::optional<int> XDo(const std::string& commands) {
+    std::vector<std::string> words{"xdotool", "search", "--onlyvisible", "--name", "Brimtide"};
+    for (const std::string_view word : Split(commands, " ")) words.emplace_back(word);
+    return Process(words, folder / "xdotool.txt", {display}).Wait();
+  }
+
+  /// Escape opens the exit dialog, and a click on its button ends the game.
+  void QuitByMouse(const std::string& firstCommand, glm::ivec2 windowSize) {
+    const glm::ivec2 yes = Prepare("set TutorialPlaySave int 1\n boot\n back\n wait 1", "GameEscape", windowSize);
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    XDo(firstCommand);
+    // The game may be slow to start, so the two are tried until they take.
+    EXPECT_TRUE(Eventually([&] {
+      XDo(fmt::format("windowfocus %1 key Escape sleep 0.7 mousemove --window %1 {} {} click 1 sleep 0.3", yes.x,
+                      yes.y));
+      return game->Status().has_value();
+    }));
+    EXPECT_EQ(game->Status(), 0) << game->Output();
+  }
+
+  TempFolder folder;
+  Process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+                 folder / "x.txt"};
+  std::string display;
+  std::optional<Process> game;
+};
+
+TEST_F(RealWindow, TakesTheBackKeyAndAClick) { QuitByMouse("", {360, 640}); }
+
+TEST_F(RealWindow, TakesAClickAfterAResize) {
+  QuitByMouse("windowmove %1 0 0 windowsize --sync %1 1100 900", {1100, 900});
+}
+
+TEST_F(RealWindow, RefusesASecondGameOnItsProfileAndSavesWhenToldToStop) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  Process second({BuiltProgram("brimtide"), "--profile", folder / "profile"}, folder / "second.txt", {display});
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_THAT(second.Output(), HasSubstr("already"));
+
+  game->Signal(SIGTERM);
+  EXPECT_EQ(game->Wait(), 0) << game->Output();
+  Store::Open(folder / "profile/save.db");
+  EXPECT_FALSE(Store::All().empty());
+}
+
+TEST(Launch, WhatCannotWorkEndsWithOneClearLine) {
+  const TempFolder folder;
+  const std::string game = BuiltProgram("brimtide"), profile = "--profile=" + (folder / "profile").string();
+  std::filesystem::create_directories(folder / "bare/assets");
+  std::filesystem::copy_file(game, folder / "bare/brimtide");
+
+  const struct {
+    std::vector<std::string> command;
+    std::string videoDriver, reason;
+  } cases[] = {
+      {{game, "--bogus"}, "offscreen", "--bogus"},
+      {{game, "--size", "big"}, "offscreen", "540x960"},
+      {{game, profile}, "dummy", "OpenGL ES 3"},
+      {{folder / "bare/brimtide", profile}, "offscreen", "is missing"},
+  };
+  for (const auto& [command, videoDriver, reason] : cases) {
+    Process run(command, folder / "out.txt", {"SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy"});
+    EXPECT_THAT(run.Wait(), testing::AnyOf(1, 2)) << reason;
+    EXPECT_THAT(run.Output(), HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(run.Output(), '\n'), 1) << run.Output();
+  }
+}
+
+}  // namespace
