@@ -32,14 +32,17 @@ void AddTouchSurface(Node& root) {
   surface.Add<BoxCollider>(kSize).isTrigger = true;
 }
 
-/// Links the racket and gives it a model holder. Returns the node above the holder, which swings.
+/// Links the racket and gives it a model holder. Returns the node that swings it.
 Node& EquipRacket(RacketBase& racket, Vec3 start, const CourtLinks& links) {
   racket.gameControllerBase = links.controller;
   racket.operationMonitor = links.monitor;
   racket.startRacketPosition = racket.GetNode().localPosition = start;
   Node& swing = racket.GetNode().AddChild("Swing");
-  racket.RacketModel = swing.AddChild("RacketModel");
-  racket.RacketModel->localScale = Vec3(kRacketScale);
+  Node& stance = swing.AddChild("Stance");
+  stance.SetLocalEuler({racket.isPlayer ? kPlayerRacketLean : 0, 0, 0});
+  racket.RacketModel = stance.AddChild("RacketModel");
+  racket.RacketModel->localScale = Vec3(racket.isPlayer ? kPlayerRacketScale : kEnemyRacketScale);
+  AddHitSparks(racket);
   return swing;
 }
 

@@ -19,7 +19,7 @@ inline constexpr EnemyTuning kEnemyShots{.servePower = {0, -2.5f, -2.5f},
                                          .powerMathf = 130,
                                          .smashMathf = 500,
                                          .fastAddMathf = 80,
-                                         .speedMathf = 0.7f};
+                                         .speedMathf = 0.78f};
 inline constexpr Vec3 kEnemyStart{0, 0.95f, 1.9f};
 inline constexpr Vec3 kEnemyReach{0.45f, 1.6f, 0.35f};
 
@@ -34,7 +34,9 @@ inline constexpr float kCameraGlideDepth = -1.8f;
 /// The glide must be over before the ball arrives, or it would move the racket under a resting finger.
 inline constexpr float kCameraGlidesPerSecond = 2;
 
-/// Rackets are drawn larger than life, like the ball.
-inline constexpr float kRacketScale = 1.25f;
+/// Rackets are drawn larger than life, like the ball, and the distant one more so.
+inline constexpr float kPlayerRacketScale = 1.2f, kEnemyRacketScale = 1.65f;
+/// The player's racket leans towards the net by this many degrees, to show its face to the camera above it.
+inline constexpr float kPlayerRacketLean = 30;
 
 }  // namespace CourtValues

@@ -2,9 +2,11 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/curve.h"
+#include "engine/render/particles.h"
 #include "match/ball/ball_base.h"
 #include "match/opponent/enemy_racket.h"
 #include "match/racket/player_racket.h"
+#include "scenes/kit/theme.h"
 
 namespace {
 
@@ -30,12 +32,12 @@ constexpr Swing kSwings[] = {
     {"Cut", Motion::Cut, {{0.1f, 0.26f, 0.16f}, {25, -20, -15}}, {{-0.14f, -0.12f, -0.28f}, {70, 25, 20}}},
 };
 
-constexpr float kSwingSeconds = 0.2f;
-constexpr float kWindUpShare = 0.45f;
+constexpr float kFollowThroughSeconds = 0.22f;
 /// The share of the way to its pose that the model goes in a frame, which also blends one state into the next.
-constexpr float kSwingPull = 0.5f, kIdlePull = 0.1f;
+constexpr float kSwingPull = 0.3f, kIdlePull = 0.1f;
 
 void Pull(Node& swing, const Pose& pose, float share) {
+  share = Clamp01(share * Time::Delta() / Time::kStep);
   swing.localPosition = Lerp(swing.localPosition, pose.offset, share);
   swing.localRotation = glm::slerp(swing.localRotation, Euler(pose.angles), share);
 }
@@ -46,11 +48,40 @@ Vec3 TowardsBall(const RacketBase& racket) {
   return glm::clamp(toBall, Vec3(-0.3f, -0.25f, -0.2f), Vec3(0.3f, 0.45f, 0.2f));
 }
 
-Pose SwingPose(const Swing& swing, float progress, const EnemyRacket& racket) {
-  const Pose& key = progress < kWindUpShare ? swing.windUp : swing.followThrough;
-  const float side = racket.Position().x < 0 ? -1 : 1;
-  return {key.offset * Vec3(side, 1, 1) + TowardsBall(racket) * Vec3(1, 1, 0), key.angles * Vec3(1, side, side)};
-}
+/// The computer's arm. The animator's states wind it up; the hit itself, whenever it comes, lets it through.
+class EnemyArm : public Component {
+ public:
+  explicit EnemyArm(EnemyRacket& racket) : racket(racket) {
+    racket.onHit.Add(*this, [this] {
+      followThrough = AtBall(swing->followThrough);
+      followThroughEnd = Time::Now() + kFollowThroughSeconds;
+    });
+  }
+
+  void Wait(float progress, float lean) {
+    Move({{0, 0.04f + 0.05f * Swell(progress), 0}, {0, lean, lean / 2}}, kIdlePull);
+  }
+
+  void WindUp(const Swing& next) {
+    swing = &next;
+    Move(AtBall(next.windUp), kSwingPull);
+  }
+
+ private:
+  Pose AtBall(const Pose& pose) const {
+    const float side = racket->Position().x < 0 ? -1 : 1;
+    return {pose.offset * Vec3(side, 1, 1) + TowardsBall(*racket) * Vec3(1, 1, 0), pose.angles * Vec3(1, side, side)};
+  }
+
+  void Move(const Pose& pose, float pull) const {
+    Time::Now() < followThroughEnd ? Pull(GetNode(), followThrough, kSwingPull) : Pull(GetNode(), pose, pull);
+  }
+
+  Ref<EnemyRacket> racket;
+  const Swing* swing = kSwings;
+  Pose followThrough;
+  double followThroughEnd = 0;
+};
 
 }  // namespace
 
@@ -61,25 +92,31 @@ void AnimatePlayerSwing(PlayerRacket& racket, Node& swing) {
   racket.onHit.Add([&] {
     const bool isSoft = racket.hitNumber == HitNumber::Lob || racket.hitNumber == HitNumber::Short;
     const Vec3 toBall = TowardsBall(racket);
-    Pull(swing, {toBall, {isSoft || racket.cutCheck ? -40 : 25, 0, 0}}, 0.7f);
+    Pull(swing, {toBall, {isSoft || racket.cutCheck ? -25 : 15, 0, 0}}, 0.7f);
     animator.Play("Recover");
   });
 }
 
 Animator& AnimateEnemySwings(EnemyRacket& racket, Node& swing) {
+  EnemyArm& arm = swing.Add<EnemyArm>(racket);
   Animator& animator = swing.Add<Animator>();
-  const auto add = [&](const char* name, Motion motion, float seconds, Animator::Pose pose) -> Animator::Clip& {
-    return animator.State(name, seconds, std::move(pose)).When(EnemyRacket::kMotionParameter, static_cast<int>(motion));
+  const auto add = [&](const char* name, Motion motion, float seconds, Animator::Pose pose) {
+    animator.State(name, seconds, std::move(pose)).Loop().When(EnemyRacket::kMotionParameter, static_cast<int>(motion));
   };
-  const auto bob = [&](float lean) {
-    return [&swing, lean](float t) { Pull(swing, {{0, 0.04f + 0.05f * Swell(t), 0}, {0, lean, lean / 2}}, kIdlePull); };
-  };
-
-  add("Idle", Motion::Idle, 0.9f, bob(0)).Loop();
-  add("RunLeft", Motion::RunLeft, 0.4f, bob(25)).Loop();
-  add("RunRight", Motion::RunRight, 0.4f, bob(-25)).Loop();
-  for (const Swing& each : kSwings) {
-    add(each.name, each.motion, kSwingSeconds, [&](float t) { Pull(swing, SwingPose(each, t, racket), kSwingPull); });
-  }
+  add("Idle", Motion::Idle, 0.9f, [&](float t) { arm.Wait(t, 0); });
+  add("RunLeft", Motion::RunLeft, 0.4f, [&](float t) { arm.Wait(t, 25); });
+  add("RunRight", Motion::RunRight, 0.4f, [&](float t) { arm.Wait(t, -25); });
+  for (const Swing& each : kSwings) add(each.name, each.motion, 1, [&](float) { arm.WindUp(each); });
   return animator;
+}
+
+void AddHitSparks(RacketBase& racket) {
+  const Gradient glow{Color::White(), Theme::kGold, Theme::kOrange.WithAlpha(0)};
+  Node& place = racket.GetNode().Parent()->AddChild("HitSparks");
+  auto& sparks = place.Add<Particles>(
+      ParticleStyle{.burst = 0, .lifetime = 0.22f, .speed = 1.1f, .size = 0.045f, .overLife = glow});
+  racket.onHit.Add([&] {
+    place.SetPosition(racket.ball->Position());
+    sparks.Emit(racket.ball->smashCheck ? 22 : 7);
+  });
 }

@@ -4,6 +4,7 @@ class Animator;
 class EnemyRacket;
 class Node;
 class PlayerRacket;
+class RacketBase;
 
 // A racket's reach is far larger than its model. These move `swing`, the node between the two, so that the model is
 // seen to meet the ball.
@@ -13,3 +14,6 @@ void AnimatePlayerSwing(PlayerRacket& racket, Node& swing);
 
 /// Adds the animator with a state for each of the computer's motions.
 Animator& AnimateEnemySwings(EnemyRacket& racket, Node& swing);
+
+/// Throws sparks from each ball that the racket hits, and more from a hard one.
+void AddHitSparks(RacketBase& racket);
