@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/autoplay/autoplayer.h"
+#include "drive/autoplay/balance.h"
 #include "drive/driver.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
@@ -158,6 +159,11 @@ void Autoplay(Driver& driver, Words& words) {
   Autoplayer::Engage(skill, driver.random.Next());
 }
 
+void Balance(Driver& driver, Words& words) {
+  const int opponent = words.NextNumber<int>(), points = words.NextNumber<int>();
+  *driver.answers << Describe(PlayForBalance(driver, opponent, points)) << std::endl;
+}
+
 void Expect(Driver&, Words& words) {
   const std::string stored = Stored(words.Next());
   if (stored != words.Rest()) throw DriveError(fmt::format("it is {}", stored));
@@ -190,6 +196,7 @@ const std::map<std::string, Command> kCommands = {
     {"back", Back},
     {"suspend", Suspend},
     {"autoplay", Autoplay},
+    {"balance", Balance},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, words.NextNumber()); }},
     {"get", [](Driver& driver, Words& words) { *driver.answers << Stored(words.Next()) << std::endl; }},
     {"expect", Expect},

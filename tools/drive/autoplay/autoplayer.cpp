@@ -80,6 +80,7 @@ bool Autoplayer::RallyIsOn() const {
 void Autoplayer::Rest() {
   playing.Stop();
   hand.reset();
+  swinging.reset();
 }
 
 Vec3 Autoplayer::Ball() const { return racket->Mirrored(racket->ball->Position()); }
@@ -142,7 +143,9 @@ Routine Autoplayer::Return() {
     const Vec2 contact(ball.x + intent.placeError, ball.z - kRacketFront);
     hand->Reach(contact - *step * static_cast<float>(lead), skill.fingerSpeed);
   }
+  swinging = intent.kind;
   co_await Swing(*step);
+  swinging.reset();
   if (HasHit()) co_await FollowThrough(*step);
 }
 

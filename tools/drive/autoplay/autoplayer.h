@@ -15,8 +15,8 @@ class Autoplayer : public Component {
 
   Autoplayer(Skill skill, bool isPlayer1, std::uint64_t seed) : skill(skill), isPlayer1(isPlayer1), random(seed) {}
 
-  /// What it meant to do with the last ball.
-  const Intent& LastIntent() const { return intent; }
+  /// The stroke that it is in the middle of, if any.
+  std::optional<StrokeKind> Swinging() const { return swinging; }
 
   void Update() override;
   void OnDisable() override { Rest(); }
@@ -45,4 +45,5 @@ class Autoplayer : public Component {
   std::optional<BallWatcher> watcher;
   RoutineHandle playing;
   Intent intent;
+  std::optional<StrokeKind> swinging;
 };

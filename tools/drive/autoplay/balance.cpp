@@ -1,0 +1,53 @@
+#include "drive/autoplay/balance.h"
+
+#include <fmt/format.h>
+
+#include "drive/autoplay/autoplayer.h"
+#include "drive/driver.h"
+#include "engine/scene/scenes.h"
+#include "match/opponent/enemy_racket.h"
+
+namespace {
+
+/// Longer than any wait between two points.
+constexpr double kLongestLull = 15;
+
+void PlayMatch(Driver& driver, Tally& tally) {
+  Scenes::Load("Game");
+  driver.Frame();
+  driver.Run("tap EndAction");
+  const Scorer& scorer = Scenes::Root().AddChild("Scorer").Add<Scorer>(tally);
+  while (!scorer.GameIsOver()) {
+    const int hits = tally.hits;
+    driver.Until([&] { return tally.hits > hits || scorer.GameIsOver(); }, kLongestLull, "nobody hit the ball");
+  }
+}
+
+std::string Describe(const Share& share) { return fmt::format("{:.0f}% of {}", 100 * share.Fraction(), share.all); }
+
+std::string Describe(const Tally::Side& side) {
+  std::string text = "reaches " + Describe(side.reached) + "; lands";
+  for (const auto& [kind, share] : side.shots) text += fmt::format(" {} {},", kind, Describe(share));
+  text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+Tally PlayForBalance(Driver& driver, int opponent, int points) {
+  if (!Autoplayer::On(true)) throw DriveError("autoplay is off");
+  EnemyRacket::setNumber = opponent;
+  EnemyRacket::aiNumberSet = true;
+  Tally tally;
+  while (tally.points.all < points) PlayMatch(driver, tally);
+  Scenes::Load("Title");
+  driver.Frame();
+  return tally;
+}
+
+std::string Describe(const Tally& tally) {
+  return fmt::format("points {}, matches {} of {}, {:.1f} hits a point\n  player   {}\n  computer {}",
+                     Describe(tally.points), tally.games.good, tally.games.all,
+                     static_cast<double>(tally.hits) / std::max(tally.points.all, 1), Describe(tally.player),
+                     Describe(tally.computer));
+}

@@ -1,0 +1,76 @@
+#include "drive/autoplay/tally.h"
+
+#include "drive/autoplay/autoplayer.h"
+#include "engine/scene/scenes.h"
+#include "match/ball/ball_base.h"
+#include "match/opponent/enemy_racket.h"
+#include "match/racket/player_racket.h"
+
+namespace {
+
+constexpr int kGamePoints = 11;
+constexpr const char* kStyleNames[] = {"at-player", "opposite", "centre", "edge", "fast", "lob", "drop"};
+
+bool IsAsMeant(StrokeKind meant, const PlayerRacket& racket) {
+  switch (meant) {
+    case StrokeKind::Smash: return racket.hitNumber == HitNumber::Smash;
+    case StrokeKind::Lob: return racket.hitNumber == HitNumber::Lob;
+    case StrokeKind::Short: return racket.hitNumber == HitNumber::Short;
+    case StrokeKind::Cut:
+    case StrokeKind::SideCut: return racket.cutCheck;
+    default: return racket.hitNumber == HitNumber::Normal && !racket.cutCheck;
+  }
+}
+
+}  // namespace
+
+void Scorer::Start() {
+  enemy = Scenes::Root().FindBelow<EnemyRacket>();
+  player = enemy->player;
+  ball = enemy->ball;
+  player->onHit.Add(*this, [this] { NoteHit(true, PlayerShotKind()); });
+  enemy->onHit.Add(*this, [this] { NoteHit(false, ComputerShotKind()); });
+}
+
+bool Scorer::GameIsOver() const {
+  return std::max(playerScore, computerScore) >= kGamePoints && std::abs(playerScore - computerScore) >= 2;
+}
+
+std::string Scorer::PlayerShotKind() const {
+  if (ball->rallyCount == 1) return ball->serveThrow ? "tossed-serve" : "serve";
+  const std::optional<StrokeKind> meant = Autoplayer::On(true)->Swinging();
+  return meant && IsAsMeant(*meant, *player) ? std::string(kStrokeNames[static_cast<int>(*meant)]) : "scrambled";
+}
+
+std::string Scorer::ComputerShotKind() const {
+  if (ball->rallyCount == 1) return "serve";
+  return enemy->miss ? "mishit" : kStyleNames[static_cast<int>(enemy->enemyStyle)];
+}
+
+void Scorer::NoteHit(bool byPlayer, std::string kind) {
+  if (ball->rallyEnd) return;
+  if (flight) {
+    SideOf(flight->byPlayer).shots[flight->kind].Add(true);
+    SideOf(byPlayer).reached.Add(true);
+  }
+  flight = {byPlayer, std::move(kind)};
+  ++tally.hits;
+}
+
+void Scorer::LateUpdate() {
+  if (!flight) return;
+  const bool landsNow = !ball->noHit && !std::exchange(flight->landed, true);
+  // Only a let ends a rally by landing.
+  if (ball->rallyEnd && !landsNow) NoteRallyEnd();
+  if (ball->rallyEnd) flight.reset();
+}
+
+void Scorer::NoteRallyEnd() {
+  SideOf(flight->byPlayer).shots[flight->kind].Add(flight->landed);
+  if (flight->landed) SideOf(!flight->byPlayer).reached.Add(false);
+
+  const bool playerWins = flight->byPlayer == flight->landed;
+  tally.points.Add(playerWins);
+  ++(playerWins ? playerScore : computerScore);
+  if (GameIsOver()) tally.games.Add(playerWins);
+}
