@@ -18,6 +18,8 @@ constexpr float kPromptDelay = 3;
 constexpr std::array kDifficulty{"Easy", "Normal", "Hard", "Expert", "Master"};
 constexpr std::array kGimmickNames{"", "Hole", "Slide", "ForeHole", "Slope", "Hit", "Move", "FallOut"};
 
+std::string GamesUnit(int games) { return games == 1 ? Text::OneGameUnit() : Text::GamesUnit(); }
+
 /// An opponent whom the player has passed has dropped a place.
 std::string PresentRank(int enemyNumber) {
   if (enemyNumber >= SaveData::PlayerRankingNumber) return LocalRank(MstData::EnemyMsts.at(enemyNumber));
@@ -52,7 +54,7 @@ void EnemyStatusCheck::WriteCpuBattle() const {
   nameText->SetText(fmt::format("Lv.   {}", EnemyRacket::setNumber + 1));
   rankText->SetText(fmt::format(" :  {}", kDifficulty.at(LevelSelectManager::difficulty)));
   levelText->SetText(fmt::format("{} {} {} {}", PlayGameController::WinSetPoint, Text::PointsUnit(),
-                                 PlayGameController::SetCount, Text::GamesUnit()));
+                                 PlayGameController::SetCount, GamesUnit(PlayGameController::SetCount)));
 }
 
 void EnemyStatusCheck::WriteChallenge() const {
@@ -78,7 +80,7 @@ void StageContensCheck::Write() const {
     levelText->SetText(fmt::format("{} : {}", Text::DrillLevel(), stage.trainingLevel + 1));
   } else {
     scoreText->SetText(fmt::format("{}{}", stage.score, Text::PointsSuffix()));
-    setText->SetText(fmt::format("{}{}", stage.set, Text::GamesUnit()));
+    setText->SetText(fmt::format("{}{}{}", stage.set, Language::Pick("", " ", ""), GamesUnit(stage.set)));
     levelText->SetText(fmt::format("{} : {}", Text::OpponentLevel(), MstData::EnemyMsts.at(stage.enemyNumber).level));
   }
 }

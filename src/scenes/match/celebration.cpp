@@ -22,7 +22,7 @@ class Confetti : public Component {
     for (const auto& node : GetNode().Children()) {
       const float side = scraps.size() % 2 ? 1 : -1;
       node->localPosition = {side * kReach.x, -120, 0};
-      const Vec2 velocity(-side * random.Range(60.f, 950.f), random.Range(700.f, 1700.f));
+      const Vec2 velocity(-side * random.Range(20.f, 1100.f), random.Range(700.f, 2400.f));
       scraps.push_back({*node, velocity, random.Range(70.f, 130.f), random.Range(0.f, 9.f), random.Range(3.f, 7.f)});
     }
   }
@@ -34,7 +34,9 @@ class Confetti : public Component {
       scrap.velocity = Lerp(scrap.velocity, drift, kDrag * Time::kStep);
       Vec3& position = scrap.node.localPosition;
       position += Vec3(scrap.velocity * Time::kStep, 0);
-      if (position.y < -kReach.y) position = {random.Range(-kReach.x, kReach.x), kReach.y, 0};
+      if (position.y < -kReach.y) {
+        position = {random.Range(-kReach.x, kReach.x), kReach.y + random.Range(0.f, 100.f), 0};
+      }
       scrap.node.SetLocalEuler({0, 0, 35 * scrap.phase});
       scrap.node.localScale.y = 0.25f + 0.75f * std::abs(std::cos(scrap.phase));
     }
@@ -71,7 +73,7 @@ void AddInrushingSpark(Node& parent, RandomSource& random, Color color) {
 Node& AddConfetti(Node& parent) {
   constexpr std::array kColors{kGold, kOrange, kSky, kWhite, kPink};
   Node& confetti = Pin(AddNode(parent, "Confetti"));
-  for (std::size_t i = 0; i < 64; ++i) AddBox(confetti, {7, 12}, kColors[i % kColors.size()], 1.5f);
+  for (std::size_t i = 0; i < 96; ++i) AddBox(confetti, {7, 12}, kColors[i % kColors.size()], 1.5f);
   confetti.Add<Confetti>();
   return confetti;
 }

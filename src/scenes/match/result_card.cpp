@@ -1,5 +1,7 @@
 #include "scenes/match/result_card.h"
 
+#include "engine/anim/animator.h"
+#include "engine/anim/ease.h"
 #include "scenes/kit/motion.h"
 #include "scenes/match/celebration.h"
 #include "scenes/match/play_dialogs.h"
@@ -18,10 +20,17 @@ void AddScoreRow(Node& card, const Contender& contender, int games, std::vector<
   DressAsWell(row);
   AddFlagAndName(row, contender, kInk);
   for (int game = 0; game < games; ++game) {
-    Node& cell = PopIn(AddNode(row, "Game", Vec2(42)), 0.45f + 0.18f * static_cast<float>(game));
+    Node& cell = PopIn(AddNode(row, "Game", Vec2(42)), 0.25f + 0.12f * static_cast<float>(game));
     Node& mark = AddBox(cell, cell.size, kBlue, 21).GetNode();
     cells.push_back({AddLabel(cell, {}, 24), mark});
   }
+}
+
+/// Lets a plate slip on one side and hang crooked.
+void Slump(Node& plate) {
+  plate.Add<Animator>().State("Slump", 1.3f, [&plate](float t) {
+    plate.SetLocalEuler({0, 0, -5 * Ease::OutBounce(InverseLerp(0.4f, 1, t))});
+  });
 }
 
 Node& BuildVideoEndDialog(Node& canvas) {
@@ -44,12 +53,15 @@ ResultCard::ResultCard(Result& result, bool win, Caption heading)
 
   Title().GetNode().Parent()->Hide();
   Node& plate = *AddRibbon(Body(), std::move(heading), kHeadingPlate, win ? kOrange : kSlate).GetNode().Parent();
-  PopIn(Pin(plate, {.top = -50}), 0.15f);
+  Pin(plate, {.top = -50});
   view.label = AddLabel(Body(), {}, kHeading, kInk);
-  if (!win) return;
+  if (!win) {
+    Slump(plate);
+    return;
+  }
 
-  Node& rays = AddRays(Root(), 620, kSky.WithAlpha(0.5f));
-  rays.localPosition.y = 200;
+  PopIn(plate, 0.15f);
+  AddRays(Root(), 620, kSky.WithAlpha(0.5f)).localPosition.y = 200;
   AddConfetti(Root());
   Body().MoveToFront();
 }
@@ -60,7 +72,7 @@ void ResultCard::AddScores(const Contender& player, const Contender& enemy, int 
   AddScoreRow(table, enemy, games, view.enemy);
 }
 
-Node& ResultCard::BeginButtons() { return PopIn(BeginColumn(), 0.9f); }
+Node& ResultCard::BeginButtons() { return PopIn(BeginColumn(), 0.55f); }
 
 void ResultCard::AddVideoOffer() {
   PushButton button =

@@ -1,6 +1,5 @@
 #include "scenes/match/scoreboard.h"
 
-#include "engine/anim/animator.h"
 #include "engine/anim/ease.h"
 #include "match/flow/point_manager_base.h"
 #include "match/flow/score_board.h"
@@ -11,10 +10,11 @@ using namespace Theme;
 
 namespace {
 
-/// Makes a number's tile jump and flash each time that the number goes up.
+/// Makes a number's tile jump, flash and send out a ring each time that the number goes up.
 class ScoreFlash : public Component {
  public:
-  ScoreFlash(Box& tile, Label& number, Color flash) : tile(tile), number(number), rest(tile.color), flash(flash) {}
+  ScoreFlash(Box& tile, Box& ring, Label& number, Color flash)
+      : tile(tile), ring(ring), number(number), rest(tile.color), flash(flash) {}
 
   void Animate() override {
     if (number.GetText() != shown) {
@@ -24,12 +24,16 @@ class ScoreFlash : public Component {
     left = MoveTowards(left, 0, Time::kStep / kSeconds);
     tile.color = Lerp(rest, flash, Ease::Out(left));
     GetNode().localScale = Vec3(1 + 0.5f * Ease::InCubic(left));
+    ring.GetNode().SetActive(left > 0);
+    ring.GetNode().size = Vec2(Eased(30.f, 96.f, 1 - left, Ease::OutCubic));
+    ring.borderColor = flash.WithAlpha(Ease::In(left));
   }
 
  private:
   static constexpr float kSeconds = 0.8f;
 
   Box& tile;
+  Box& ring;
   Label& number;
   Color rest, flash;
   std::string shown;
@@ -40,7 +44,9 @@ Label& AddTile(Node& row, float width, Color color, float fontSize, Color ink, C
   Box& tile = AddBox(row, {width, 0}, color, 7);
   Label& number = AddLabel(tile.GetNode(), "0", fontSize, ink);
   Fill(number.GetNode());
-  tile.GetNode().Add<ScoreFlash>(tile, number, flash);
+  Box& ring = AddBox(tile.GetNode(), {}, Color::Clear(), 48);
+  ring.borderWidth = 4;
+  tile.GetNode().Add<ScoreFlash>(tile, ring, number, flash);
   return number;
 }
 
@@ -71,7 +77,9 @@ ScoreBoard& BuildScoreboard(Node& canvas, PointManagerBase& scoring, const Conte
   Node& board = AddColumn(canvas, {.gap = 4, .padding = {9, 7}, .fit = true});
   board.name = "scoreBoard";
   board.size.x = showGames ? 300 : 267;
-  board.Add<Box>(kNight.WithAlpha(0.82f), 13);
+  Box& back = board.Add<Box>(kNight.WithAlpha(0.9f), 13);
+  back.borderWidth = 1.5f;
+  back.borderColor = kSlate;
   Pin(board, {.left = 12, .top = 12});
 
   const SideRow near = AddSide(board, player, showGames, kGold);
