@@ -3,6 +3,8 @@
 #include "online/support/account_deletion_manager.h"
 #include "scenes/boot/boot_scenes.h"
 #include "scenes/match/game_scene.h"
+#include "scenes/menus/ranking_scene.h"
+#include "scenes/menus/stage_select_scene.h"
 #include "scenes/title/title_scene.h"
 #include "shell/boot/main_manager.h"
 
@@ -12,9 +14,9 @@ GameDefinition DefineGame() {
   game.scenes = {
       {"ATT", BuildAttScene},         {"Main", BuildMainScene},
       {"Title", BuildTitleScene},     {"Game", BuildGameScene},
-      {"Ranking", nullptr},           {"RacketSelect", nullptr},
+      {"Ranking", BuildRankingScene}, {"RacketSelect", nullptr},
       {"Training", nullptr},          {"TrainingSelect", nullptr},
-      {"ChallengeSelect", nullptr},   {"StageSelect", nullptr},
+      {"ChallengeSelect", nullptr},   {"StageSelect", BuildStageSelectScene},
       {"LevelSelect", nullptr},       {"PlayData", nullptr},
       {"OffLineBattle", nullptr},     {"OffLineBattleSetting", nullptr},
       {"Cushion", BuildCushionScene},

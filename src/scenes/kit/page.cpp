@@ -23,15 +23,15 @@ Node& AddCanvas(Node& root, int order) {
   return canvas;
 }
 
-Node& AddBackdrop(Node& canvas) {
-  Box& sky = AddBox(canvas, kCanvas, kBackdropTop, 0);
-  sky.bottomColor = kBackdropBottom;
+Node& AddBackdrop(Node& canvas, Color top, Color bottom) {
+  Box& sky = AddBox(canvas, kCanvas, top, 0);
+  sky.bottomColor = bottom;
   Node& backdrop = sky.GetNode();
   backdrop.name = "Backdrop";
   // Opaque, since blending so many pixels is slow without a graphics card.
   for (const float x : {-270.f, -135.f, 0.f, 135.f, 270.f}) {
-    Box& beam = Place(AddBox(backdrop, {44, kCanvas.y + 4}, Lerp(kBackdropTop, kSky, 0.05f), 0), {x, 0});
-    beam.bottomColor = Lerp(kBackdropBottom, kSky, 0.02f);
+    Box& beam = Place(AddBox(backdrop, {44, kCanvas.y + 4}, Lerp(top, kSky, 0.05f), 0), {x, 0});
+    beam.bottomColor = Lerp(bottom, kSky, 0.02f);
     beam.skew = 0.36f;
   }
   return backdrop;

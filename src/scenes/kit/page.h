@@ -5,8 +5,8 @@
 /// A new tree of interface nodes, as large as the picture.
 Node& AddCanvas(Node& root, int order = CanvasOrder::kScene);
 
-/// The menus' blue background with its slanting lights.
-Node& AddBackdrop(Node& canvas);
+/// The menus' background with its slanting lights.
+Node& AddBackdrop(Node& canvas, Color top = Theme::kBackdropTop, Color bottom = Theme::kBackdropBottom);
 
 /// A hidden layer over the whole canvas that swallows every touch while it is shown.
 Node& AddTouchFilter(Node& canvas, std::string name);

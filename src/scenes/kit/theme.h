@@ -37,6 +37,9 @@ inline constexpr Color kWell = Color::Hex(0xdae5f6);
 inline constexpr Color kPanel = kNight.WithAlpha(0.5f);
 inline constexpr Color kBackdropTop = Color::Hex(0x1d4096);
 inline constexpr Color kBackdropBottom = Color::Hex(0x0c1838);
+/// The backdrop of the second league.
+inline constexpr Color kEmberTop = Color::Hex(0xa8431a);
+inline constexpr Color kEmberBottom = Color::Hex(0x2e1220);
 inline constexpr Color kBannerStrip = Color::Hex(0x050a1a);
 
 // In canvas units.

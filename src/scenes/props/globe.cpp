@@ -16,16 +16,24 @@ constexpr int kMapWidth = 1024;
 /// The share of its frame that the globe fills; the rest is its air.
 constexpr float kFill = 0.92f;
 
-Bitmap PaintEarth() {
-  constexpr Color kIce = Color::Hex(0xe8f4fa), kTundra = Color::Hex(0x9fd8b4), kForest = Color::Hex(0x62c987),
-                  kSteppe = Color::Hex(0xb9d98a), kSea = Color::Hex(0x2f7fe0);
-  const CurveOf<Color> landAtLatitude{{6, kForest}, {24, kSteppe}, {44, kForest}, {66, kTundra}, {76, kIce}};
+Bitmap PaintEarth(Color sea, const CurveOf<Color>& landAtLatitude) {
   Bitmap map = Bitmap::LoadSvg(Assets::Path("art/land.svg"), kMapWidth);
   for (int y = 0; y < map.Height(); ++y) {
     const Color land = landAtLatitude(std::abs(90 - 180.f * y / map.Height()));
-    for (int x = 0; x < map.Width(); ++x) map.At(x, y) = Pixel::From(Lerp(kSea, land, map.At(x, y).a / 255.f));
+    for (int x = 0; x < map.Width(); ++x) map.At(x, y) = Pixel::From(Lerp(sea, land, map.At(x, y).a / 255.f));
   }
   return map;
+}
+
+Bitmap PaintDay() {
+  constexpr Color kIce = Color::Hex(0xe8f4fa), kTundra = Color::Hex(0x9fd8b4), kForest = Color::Hex(0x62c987),
+                  kSteppe = Color::Hex(0xb9d98a), kSea = Color::Hex(0x2f7fe0);
+  return PaintEarth(kSea, {{6, kForest}, {24, kSteppe}, {44, kForest}, {66, kTundra}, {76, kIce}});
+}
+
+Bitmap PaintDusk() {
+  constexpr Color kIce = Color::Hex(0xfff1d6), kLand = Color::Hex(0xffc247), kSea = Color::Hex(0x5a2a6e);
+  return PaintEarth(kSea, {{50, kLand}, {76, kIce}});
 }
 
 /// Turns about the poles and then tips, so that north stays up.
@@ -55,8 +63,17 @@ void AddMarker(Node& frame) {
 
 }  // namespace
 
+const Texture& EarthByDay() {
+  static const Texture map = Texture::Painted(PaintDay, {.mipmaps = true});
+  return map;
+}
+
+const Texture& EarthAtDusk() {
+  static const Texture map = Texture::Painted(PaintDusk, {.mipmaps = true});
+  return map;
+}
+
 GlobeMotion& AddGlobe(Node& frame, float size) {
-  static const Texture earth = Texture::Painted(PaintEarth, {.mipmaps = true});
   constexpr float kDistance = 5;
 
   frame.size = Vec2(size);
@@ -66,7 +83,7 @@ GlobeMotion& AddGlobe(Node& frame, float size) {
 
   Node& globe = set.AddChild("Globe");
   Node& model = globe.AddChild("Earth");
-  model.Add<MeshRenderer>(shapes::Sphere(1, 56), Material{.texture = earth, .gloss = 0.12f});
+  model.Add<MeshRenderer>(shapes::Sphere(1, 56), Material{.texture = EarthByDay(), .gloss = 0.12f});
 
   auto& motion = globe.Add<GlobeMotion>();
   for (int country = 0; country < kCountryCount; ++country) {

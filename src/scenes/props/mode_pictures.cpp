@@ -1,0 +1,7 @@
+#include "scenes/props/mode_pictures.h"
+
+#include "scenes/props/table_picture.h"
+
+const Texture& GimmickPicture(int /*gimmickNumber*/) { return TablePicture(); }
+
+const Texture& DrillPicture(int /*drillNumber*/) { return TablePicture(); }
