@@ -19,11 +19,12 @@ void Runtime::Boot(const GameDefinition& game, int firstScene) {
 void Runtime::RunFrame(const Action& draw) {
   World& world = World::Get();
   ++Time::frame;
-  Time::frameScale = Time::scale;
-  Time::scaledFrames += Time::scale;
+  Time::frameScale = IsCovered() ? 0 : Time::scale;
+  Time::scaledFrames += Time::frameScale;
 
   Http::Poll();
   Input::BeginFrame();
+  GiveBackKeyToCover();
   Ui::Dispatch();
 
   world.RunStarts();
@@ -42,7 +43,14 @@ void Runtime::RunFrame(const Action& draw) {
   Store::EndFrame();
 }
 
+void Runtime::GiveBackKeyToCover() {
+  if (!IsCovered() || !Input::BackPressed()) return;
+  Input::ConsumeBack();
+  Guarded(Action(coverBack));  // A copy, since it may uncover the game.
+}
+
 void Runtime::RunFixedSteps() {
+  if (IsCovered()) return;
   for (fixedStepsOwed += Time::scale; fixedStepsOwed >= 1; fixedStepsOwed -= 1) {
     World::Get().Run(Phase::FixedUpdate);
     Physics::Step();

@@ -26,6 +26,12 @@ class Runtime {
   static void SetPaused(bool paused);
   static bool IsPaused() { return paused; }
 
+  /// Something that is not the game, such as a full-screen ad, lies over it: game time stands still whatever its scale,
+  /// and the back key goes to `onBack` alone.
+  static void Cover(Action onBack) { coverBack = std::move(onBack); }
+  static void Uncover() { coverBack = nullptr; }
+  static bool IsCovered() { return static_cast<bool>(coverBack); }
+
   /// Asks the host to end the program after this frame.
   static void RequestQuit() { quitRequested = true; }
   /// Answers true once per request.
@@ -35,7 +41,9 @@ class Runtime {
 
  private:
   static void RunFixedSteps();
+  static void GiveBackKeyToCover();
 
+  static inline Action coverBack;
   static inline bool paused = false;
   static inline bool quitRequested = false;
   static inline double fixedStepsOwed = 0;

@@ -2,6 +2,7 @@
 
 #include "ads/att_manager.h"
 #include "engine/scene/node.h"
+#include "scenes/ads/ad_placements.h"
 #include "scenes/kit/scene_fade.h"
 #include "scenes/props/rackets.h"
 #include "shell/boot/att_first.h"
@@ -18,7 +19,7 @@ void BuildMainScene(Node& root) {
   SceneChange::effectTemplate = BuildSceneFade;
   root.AddChild("OldMainManager").Add<OldMainManager>();
 
-  root.AddChild("MainManager").Add<MainManager>();
+  AddPersistentAds(root.AddChild("MainManager").Add<MainManager>());
   BuildRacketModelManager(root);
 }
 

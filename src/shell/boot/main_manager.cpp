@@ -1,5 +1,10 @@
 #include "shell/boot/main_manager.h"
 
+#include "ads/list/ad_manager.h"
+#include "ads/placements/ad_banner.h"
+#include "ads/placements/ad_reward.h"
+#include "engine/services/mobile_ads.h"
+#include "shell/navigation/scene_name.h"
 #include "data/save_data.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -12,6 +17,10 @@ namespace {
 
 constexpr int kFirstScene = 0;
 constexpr int kTitleScene = 2;
+
+/// The placements start once this many ad adapters are ready, or after this many seconds without them.
+constexpr int kEnoughAdapters = 3;
+constexpr float kAdapterWait = 3;
 
 /// Where an older version kept the user id.
 const Pref<std::string> OldGenerateId("QL.User.UserManager.GenerateIdKey");
@@ -31,10 +40,40 @@ void MainManager::Awake() {
   GetNode().Persist();
   if (OldGenerateId != "" && SaveData::GenerateId == "") SaveData::GenerateId = OldGenerateId;
   UserCheck();
+  QL::Ad::AdManager::Initialize();
+  Scenes::loaded.Add(*this, [this](const std::string&) { OnSceneLoaded(); });
   Scenes::Load(nextSceneNumber);
 }
 
-void MainManager::Update() { CheckContinuousMeasurement(); }
+void MainManager::Start() {
+  MobileAds::Initialize(WhileAlive([this](const std::vector<MobileAds::Adapter>& adapters) {
+    for (const auto& [name, ready] : adapters) {
+      adInitCount += ready;
+      Log::Info("Adapter: {} {}", name, ready ? "is initialized." : "not ready.");
+    }
+  }));
+}
+
+void MainManager::Update() {
+  StartAdsWhenReady();
+  CheckContinuousMeasurement();
+}
+
+void MainManager::StartAdsWhenReady() {
+  if (adInitialize) return;
+  adInitTimer += Time::Delta();
+  if (adInitCount < kEnoughAdapters && adInitTimer < kAdapterWait) return;
+  adInitialize = true;
+  banner->Initialize();
+  reward->Initialize();
+  if (AdBanner::IsTwoPlayerScene()) banner->Close();
+}
+
+void MainManager::OnSceneLoaded() {
+  if (Scenes::ActiveName() == NameOf(SceneName::Main)) return;
+  AdBanner::IsTwoPlayerScene() ? banner->Close() : banner->Show();
+  Log::Info("OnSceneLoaded");
+}
 
 void MainManager::UserCheck(Action checkEndAction) {
   if (SaveData::GenerateId == "") {

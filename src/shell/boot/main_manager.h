@@ -4,14 +4,19 @@
 
 #include "engine/scene/component.h"
 
-/// The boot manager: signs the player in, starts the services that need the user id, and opens the first real scene.
-/// It lives for the whole run.
+class AdBanner;
+class AdReward;
+
+/// The boot manager: signs the player in, starts the ads and the services that need the user id, and opens the first
+/// real scene. It lives for the whole run.
 class MainManager : public Component {
  public:
   static inline Ref<MainManager> Instance;
   /// The index of the scene that opens after boot.
   static int nextSceneNumber;
 
+  Ref<AdBanner> banner;
+  Ref<AdReward> reward;
   /// The overlay that blocks the screen while an ad loads.
   Ref<Node> loadingObject;
 
@@ -23,13 +28,19 @@ class MainManager : public Component {
   void UserCheck(Action checkEndAction = {});
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
   void StartServices(const std::string& userId);
   void InitializeAnalytics(const std::string& userId);
   void CheckContinuousMeasurement();
+  void StartAdsWhenReady();
+  void OnSceneLoaded();
 
+  bool adInitialize = false;
+  float adInitTimer = 0;
+  int adInitCount = 0;
   bool isAnalyticsInitialized = false;
   bool isMeasurementFinished = false;
 };

@@ -1,0 +1,69 @@
+#include "ads/placements/ad_interstitial.h"
+
+#include "ads/placements/second_service_bridge.h"
+#include "data/server_save.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "match/flow/game_controller_base.h"
+#include "shell/sound/sound_manager.h"
+
+namespace {
+
+constexpr float kShowLimit = 10;
+/// Keeps a finger that is still tapping the exit button off the ad.
+constexpr float kShowDelay = 1;
+
+}  // namespace
+
+void AdInterstitial::Start() {
+  Instance = this;
+  Load();
+}
+
+void AdInterstitial::Load() {
+  if (!ServerSave::IsUseIronSource) return adLauncher->LoadAd();
+  const int share = GameControllerBase::StageGame ? ServerSave::IronSourceParcentStageParcent
+                                                  : ServerSave::IronSourceParcentWorldTourParcent;
+  if (Random::Range(0, 100) < share && IronSourceManager::Instance) IronSourceManager::Instance->LoadInterstitial();
+}
+
+bool AdInterstitial::IsReady() const {
+  const Ref<IronSourceManager> bridge = IronSourceManager::Instance;
+  return adReady || (ServerSave::IsUseIronSource && bridge && bridge->HasInterstitial());
+}
+
+void AdInterstitial::Show(Action closedAction) {
+  if (!Instance) return RunOnce(closedAction);
+  Time::scale = 1;
+  Instance->adClosedAction = std::move(closedAction);
+  if (!Instance->IsReady()) return RunOnce(Instance->adClosedAction);
+  Instance->adReady = false;
+  Instance->StartRoutine(Instance->ShowRoutine());
+}
+
+Routine AdInterstitial::ShowRoutine() {
+  wait.Begin(kShowLimit);
+  co_await Seconds(kShowDelay);
+  if (!ServerSave::IsUseIronSource) {
+    adLauncher->ShowAd();
+  } else if (IronSourceManager::Instance) {
+    IronSourceManager::Instance->ShowInterstitial(WhileAlive([this](bool) { adClosed = true; }));
+  }
+}
+
+void AdInterstitial::Update() {
+  if (std::exchange(adClosed, false)) {
+    RunOnce(adClosedAction);
+    AdWait::Release();
+  }
+  if (wait.RunsOut()) {
+    // The exit muted the sound, and its action, which would bring it back, has not run.
+    if (adClosedAction) SoundManager::ConfigSet();
+    Log::Info("AdInterstitial 終了");
+  }
+}
+
+void AdInterstitial::OnDestroy() {
+  // The overlay outlives the scene, and nobody else would take it down.
+  if (wait.IsCounting()) AdWait::Release();
+}
