@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "match/flow/game_controller_base.h"
-#include "shell/sound/sound_manager.h"
+#include "ads/placements/ad_sound.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void AdInterstitial::Update() {
   }
   if (wait.RunsOut()) {
     // The exit muted the sound, and its action, which would bring it back, has not run.
-    if (adClosedAction) SoundManager::ConfigSet();
+    if (adClosedAction) SoundMuteRelease();
     Log::Info("AdInterstitial 終了");
   }
 }

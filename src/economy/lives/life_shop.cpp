@@ -1,5 +1,6 @@
 #include "economy/lives/life_shop.h"
 
+#include "ads/placements/ad_reward.h"
 #include "data/save_data.h"
 #include "data/server_save.h"
 #include "economy/lives/life_manager.h"
@@ -47,6 +48,8 @@ void LifeShop::LifePurchase() {
   AddLives(LifeVolume);
   GameHistory::InsertDiamondUse(GameHistory::SpendType::Lives, price, SaveData::CoinCount, LifeVolume);
 }
+
+void LifeShop::VideoRecovery() { AdReward::RewardStart(WhileAlive([this] { GetReward(); })); }
 
 void LifeShop::GetReward() {
   SaveData::VideoLifeCount = std::max(SaveData::VideoLifeCount.Get(), 1) - 1;

@@ -19,6 +19,7 @@ class LifeShop : public Component {
   void LifeRecoveryDialogOff();
 
   void LifePurchase();
+  void VideoRecovery();
 
   void OnEnable() override;
   void Start() override;

@@ -1,5 +1,6 @@
 #include "economy/login_bonus/login_bonus_manager.h"
 
+#include "ads/placements/ad_reward.h"
 #include "data/save_data.h"
 #include "data/server_save.h"
 #include "engine/core/log.h"
@@ -83,7 +84,7 @@ Routine LoginBonusManager::Stamp(int day) {
   loginBonusIconArray[day - 1].Show(LoginBonusIcon::Look::Stamped);
 }
 
-void LoginBonusManager::VideoShow() {}
+void LoginBonusManager::VideoShow() { AdReward::RewardStart(WhileAlive([this] { GetItem(); })); }
 
 void LoginBonusManager::GetItem() {
   SaveData::CoinCount += std::exchange(lastGetCoinNum, 0);

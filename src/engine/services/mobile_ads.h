@@ -10,13 +10,13 @@ class MobileAds {
  public:
   struct Adapter {
     std::string name;
-    bool ready = true;
+    bool ready;
   };
   /// Given either an ad or an error.
   using LoadHandler = std::function<void(std::unique_ptr<LoadedAd> ad, const std::string& error)>;
 
   /// What the start-up reports, and how later loads turn out; tests change them.
-  static inline std::vector<Adapter> adapters = {{"HouseBanner"}, {"HouseCard"}, {"HouseVideo"}};
+  static inline std::vector<Adapter> adapters = {{"HouseBanner", true}, {"HouseCard", true}, {"HouseVideo", true}};
   static inline AdFault fault = AdFault::None;
 
   static void Initialize(std::function<void(const std::vector<Adapter>&)> done);

@@ -1,5 +1,7 @@
 #include "match/flow/game_controller_base.h"
 
+#include "ads/placements/ad_sound.h"
+#include "ads/placements/ad_interstitial.h"
 #include "data/save_data.h"
 #include "data/stage_mst.h"
 #include "economy/lives/life_manager.h"
@@ -73,7 +75,11 @@ void GameControllerBase::TitleButton() {
 
 void GameControllerBase::AdShow(Action endAction) {
   StopPlay();
-  endAction();
+  SoundMuteSet();
+  AdInterstitial::Show([endAction = std::move(endAction)] {
+    endAction();
+    SoundMuteRelease();
+  });
 }
 
 void GameControllerBase::LeaveTo(SceneName scene) {

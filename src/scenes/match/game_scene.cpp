@@ -1,5 +1,6 @@
 #include "scenes/match/game_scene.h"
 
+#include "scenes/ads/ad_placements.h"
 #include "economy/rackets/racket_open_dialog.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/flow/continue_offer.h"
@@ -60,6 +61,7 @@ class GameScene {
     match.startPanel = BuildMatchPanel(canvas, mode, player, enemy);
     AddDialogs();
     AddCeremonies();
+    AddInterstitial(root);
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "scenes/match/play_dialogs.h"
 
+#include "ads/placements/ad_reward.h"
 #include "data/server_save.h"
 #include "match/flow/continue_offer.h"
 #include "match/flow/game_controller_base.h"
@@ -58,8 +59,9 @@ Dialog BuildPauseDialog(Node& canvas, GameControllerBase& controller) {
   return dialog;
 }
 
-PushButton AddVideoButton(Dialog& dialog, std::string name, Caption text, Action /*reward*/) {
-  return dialog.Add(std::move(name), std::move(text), Tone::Reward, {}).WithIcon(Icon("video"));
+PushButton AddVideoButton(Dialog& dialog, std::string name, Caption text, Action reward) {
+  const Action watch = [grant = dialog.Root().WhileAlive(std::move(reward))] { AdReward::RewardStart(grant); };
+  return dialog.Add(std::move(name), std::move(text), Tone::Reward, watch).WithIcon(Icon("video"));
 }
 
 ContinueDialog::ContinueDialog(Node& canvas, Caption text, std::function<void(bool)> onContinue, Action onCancel) {
