@@ -118,7 +118,7 @@ TEST(MatchFlow, LeavingInTheMiddleOfTheDeuceBannerLeavesNoTrace) {
   game.Boot("Game");
   game.Begin();
   game.Play("PPEE");
-  game.Run("back\n tap SceneReset\n until shown EndAction\n until scene Game");
+  game.Run("back\n tap SceneReset\n tap CloseInterstitial\n until shown EndAction\n until scene Game");
   EXPECT_FALSE(Judge::DeuseFlag);
   EXPECT_EQ(Time::scale, 1);
 }

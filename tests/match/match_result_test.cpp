@@ -25,7 +25,7 @@ void PlayOut(UmpiredMatch& game, std::string_view rallies) {
 
 /// Takes an exit that leads into another match.
 void Replay(UmpiredMatch& game, const std::string& button) {
-  game.Run("tap " + button + "\n until shown EndAction");
+  game.Run("tap " + button + "\n tap CloseInterstitial\n until shown EndAction");
   game.Begin();
 }
 
@@ -45,7 +45,7 @@ TEST(MatchResult, AStageGivesALifeOnlyTheFirstTimeAndEachStartCostsOne) {
     game.Run("tap " + exit + "\n until shown lifeShopDialog\n back\n until hidden lifeShopDialog");
   }
   SaveData::LifeCount = 2;
-  game.Run("tap NextLevelButton\n until shown EndAction\n wait 1\n expect-text Stage 3\n expect LifeCountSave 1");
+  game.Run("tap NextLevelButton\n tap CloseInterstitial\n until shown EndAction\n wait 1\n expect-text Stage 3\n expect LifeCountSave 1");
   EXPECT_EQ(EnemyRacket::setNumber, MstData::StageMsts[2].enemyNumber);
 }
 
@@ -118,7 +118,7 @@ TEST(MatchResult, TheSecondLeagueIsAnnouncedWithOrWithoutANewRacket) {
   SaveData::PlayerRankingNumber = 99;
   Replay(game, "SceneReset");
   game.Play(kLoveGame);
-  game.Run("tap CloseNewWorldOpenDialog\n tap NextLevelButton\n until shown EndAction\n expect WorldModeSelectSave 1");
+  game.Run("tap CloseNewWorldOpenDialog\n tap NextLevelButton\n tap CloseInterstitial\n until shown EndAction\n expect WorldModeSelectSave 1");
   EXPECT_EQ(EnemyRacket::setNumber, 100);
 }
 
@@ -154,7 +154,7 @@ TEST(MatchResult, TheMedalThatOpensAGateAlsoShowsTheWayThrough) {
   LevelSelectManager::difficulty = 1;
   Replay(game, "SceneReset");
   game.Play("PPP");
-  game.Run("tap MedalClose\n tap NextLevelButton\n until shown EndAction\n expect WorldModeSelectSave null");
+  game.Run("tap MedalClose\n tap NextLevelButton\n tap CloseInterstitial\n until shown EndAction\n expect WorldModeSelectSave null");
   EXPECT_EQ(EnemyRacket::setNumber, 100);
 }
 
@@ -201,14 +201,14 @@ TEST(MatchResult, EachMatchIsPostedOnceInItsOwnMode) {
 
   game.ChooseOpponent(4);
   PlayOut(game, "E" + kLoveGame);
-  game.Run("tap RankingButton\n wait 2");
+  game.Run("tap RankingButton\n tap CloseInterstitial\n wait 2");
   EXPECT_EQ(posted("InsertGameNormal", {"enemy_id", "set_point", "result"}), "5;11 - 1;0;");
 
   PlayGameController::GimmickGame = true;
   PlayGameController::GimmickNumber = 2;
   PlayGameController::GimmickLevel = 4;
   another();
-  game.Run("back\n tap PauseChallengeSelectButton\n wait 2");
+  game.Run("back\n tap PauseChallengeSelectButton\n tap CloseInterstitial\n wait 2");
   EXPECT_EQ(posted("InsertGameChallenge", {"gimmick_number", "gimmick_level", "result"}), "2;4;2;");
 
   PlayGameController::GimmickGame = false;
@@ -216,7 +216,7 @@ TEST(MatchResult, EachMatchIsPostedOnceInItsOwnMode) {
   LevelSelectManager::difficulty = 2;
   another();
   game.Play("EEE");
-  game.Run("tap LevelSelectButton\n wait 2");
+  game.Run("tap LevelSelectButton\n tap CloseInterstitial\n wait 2");
   EXPECT_EQ(posted("InsertGameFree", {"enemy_id", "difficult", "result"}), "9;2;1;");
 
   game.ChooseStage(6, 3, 1);
@@ -225,7 +225,7 @@ TEST(MatchResult, EachMatchIsPostedOnceInItsOwnMode) {
   game.Play("EEE");
   game.Run("tap Continue");
   game.Play("EE");
-  game.Run("tap ContinueCancel\n tap StageSelectButton\n wait 2");
+  game.Run("tap ContinueCancel\n tap StageSelectButton\n tap CloseInterstitial\n wait 2");
   EXPECT_EQ(posted("InsertGameStage", {"stage_number", "continue_count", "set_point", "result"}),
             "6;2;0 - 3 , 2 - 4;1;");
   EXPECT_EQ(posted("InsertDiamondUse", {"type_id", "use_num", "rest_num"}), "3;50;10;");
