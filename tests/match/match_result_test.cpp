@@ -45,7 +45,9 @@ TEST(MatchResult, AStageGivesALifeOnlyTheFirstTimeAndEachStartCostsOne) {
     game.Run("tap " + exit + "\n until shown lifeShopDialog\n back\n until hidden lifeShopDialog");
   }
   SaveData::LifeCount = 2;
-  game.Run("tap NextLevelButton\n tap CloseInterstitial\n until shown EndAction\n wait 1\n expect-text Stage 3\n expect LifeCountSave 1");
+  game.Run(
+      "tap NextLevelButton\n tap CloseInterstitial\n until shown EndAction\n wait 1\n expect-text Stage 3\n expect "
+      "LifeCountSave 1");
   EXPECT_EQ(EnemyRacket::setNumber, MstData::StageMsts[2].enemyNumber);
 }
 
@@ -118,7 +120,9 @@ TEST(MatchResult, TheSecondLeagueIsAnnouncedWithOrWithoutANewRacket) {
   SaveData::PlayerRankingNumber = 99;
   Replay(game, "SceneReset");
   game.Play(kLoveGame);
-  game.Run("tap CloseNewWorldOpenDialog\n tap NextLevelButton\n tap CloseInterstitial\n until shown EndAction\n expect WorldModeSelectSave 1");
+  game.Run(
+      "tap CloseNewWorldOpenDialog\n tap NextLevelButton\n tap CloseInterstitial\n until shown EndAction\n expect "
+      "WorldModeSelectSave 1");
   EXPECT_EQ(EnemyRacket::setNumber, 100);
 }
 
@@ -154,7 +158,9 @@ TEST(MatchResult, TheMedalThatOpensAGateAlsoShowsTheWayThrough) {
   LevelSelectManager::difficulty = 1;
   Replay(game, "SceneReset");
   game.Play("PPP");
-  game.Run("tap MedalClose\n tap NextLevelButton\n tap CloseInterstitial\n until shown EndAction\n expect WorldModeSelectSave null");
+  game.Run(
+      "tap MedalClose\n tap NextLevelButton\n tap CloseInterstitial\n until shown EndAction\n expect "
+      "WorldModeSelectSave null");
   EXPECT_EQ(EnemyRacket::setNumber, 100);
 }
 

@@ -1,11 +1,11 @@
 #include "ads/placements/ad_interstitial.h"
 
+#include "ads/placements/ad_sound.h"
 #include "ads/placements/second_service_bridge.h"
 #include "data/server_save.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "match/flow/game_controller_base.h"
-#include "ads/placements/ad_sound.h"
 
 namespace {
 

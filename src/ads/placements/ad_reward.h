@@ -18,7 +18,8 @@ class AdReward : public QL::Ad::AdEventBase {
   /// Asks for one video. `startAction` runs just before it shows, and `closeAction` then always follows; `rewardAction`
   /// runs, before or after that, if it was watched to its end. When no video loads, none of them runs.
   /// A slow video may come after the scene has gone, so wrap an action that needs the scene in `WhileAlive`.
-  static void RewardStart(Action rewardAction, Action startAction = SoundMuteSet, Action closeAction = SoundMuteRelease);
+  static void RewardStart(Action rewardAction, Action startAction = SoundMuteSet,
+                          Action closeAction = SoundMuteRelease);
 
   void OnAdLoaded() override { adLoaded = true; }
   void OnAdFailedToLoad() override { adFailed = true; }

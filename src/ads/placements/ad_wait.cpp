@@ -10,7 +10,8 @@ namespace {
 constexpr float kCloseReportSeconds = 1;
 
 void Block(bool on) {
-  if (MainManager::Instance && MainManager::Instance->loadingObject) MainManager::Instance->loadingObject->SetActive(on);
+  if (MainManager::Instance && MainManager::Instance->loadingObject)
+    MainManager::Instance->loadingObject->SetActive(on);
   OldMainManager::SetBackLock = on;
 }
 

@@ -49,7 +49,9 @@ void LifeShop::LifePurchase() {
   GameHistory::InsertDiamondUse(GameHistory::SpendType::Lives, price, SaveData::CoinCount, LifeVolume);
 }
 
-void LifeShop::VideoRecovery() { AdReward::RewardStart(WhileAlive([this] { GetReward(); })); }
+void LifeShop::VideoRecovery() {
+  AdReward::RewardStart(WhileAlive([this] { GetReward(); }));
+}
 
 void LifeShop::GetReward() {
   SaveData::VideoLifeCount = std::max(SaveData::VideoLifeCount.Get(), 1) - 1;

@@ -84,7 +84,9 @@ Routine LoginBonusManager::Stamp(int day) {
   loginBonusIconArray[day - 1].Show(LoginBonusIcon::Look::Stamped);
 }
 
-void LoginBonusManager::VideoShow() { AdReward::RewardStart(WhileAlive([this] { GetItem(); })); }
+void LoginBonusManager::VideoShow() {
+  AdReward::RewardStart(WhileAlive([this] { GetItem(); }));
+}
 
 void LoginBonusManager::GetItem() {
   SaveData::CoinCount += std::exchange(lastGetCoinNum, 0);

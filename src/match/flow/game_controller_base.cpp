@@ -1,7 +1,7 @@
 #include "match/flow/game_controller_base.h"
 
-#include "ads/placements/ad_sound.h"
 #include "ads/placements/ad_interstitial.h"
+#include "ads/placements/ad_sound.h"
 #include "data/save_data.h"
 #include "data/stage_mst.h"
 #include "economy/lives/life_manager.h"

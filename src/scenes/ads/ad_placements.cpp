@@ -60,10 +60,10 @@ void AddPersistentAds(MainManager& manager) {
   Node& root = manager.GetNode();
   manager.loadingObject = BuildLoadingOverlay(root);
   root.AddChild("SecondAdService").Add<IronSourceManager>().appKeyAndroid = "house";
-  manager.banner = AddPlacement<AdBanner>(root, "AdBanner", kBannerSpot,
-                                          std::make_shared<AdMobMediationBannerView>(AdId{"banner"}));
-  manager.reward = AddPlacement<AdReward>(root, "AdReward", kRewardSpot,
-                                          std::make_shared<AdMobRewardBasedVideoView>(AdId{"video"}));
+  manager.banner =
+      AddPlacement<AdBanner>(root, "AdBanner", kBannerSpot, std::make_shared<AdMobMediationBannerView>(AdId{"banner"}));
+  manager.reward =
+      AddPlacement<AdReward>(root, "AdReward", kRewardSpot, std::make_shared<AdMobRewardBasedVideoView>(AdId{"video"}));
 }
 
 void AddInterstitial(Node& root) {

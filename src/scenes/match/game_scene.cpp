@@ -1,6 +1,5 @@
 #include "scenes/match/game_scene.h"
 
-#include "scenes/ads/ad_placements.h"
 #include "economy/rackets/racket_open_dialog.h"
 #include "engine/render/mesh_renderer.h"
 #include "match/flow/continue_offer.h"
@@ -9,6 +8,7 @@
 #include "match/flow/point_manager.h"
 #include "match/flow/score_board.h"
 #include "match/result/cpu_battle_result.h"
+#include "scenes/ads/ad_placements.h"
 #include "scenes/economy/shops.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/page.h"

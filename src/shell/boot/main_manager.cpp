@@ -3,15 +3,15 @@
 #include "ads/list/ad_manager.h"
 #include "ads/placements/ad_banner.h"
 #include "ads/placements/ad_reward.h"
-#include "engine/services/mobile_ads.h"
-#include "shell/navigation/scene_name.h"
 #include "data/save_data.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/analytics_service.h"
+#include "engine/services/mobile_ads.h"
 #include "online/clients/user.h"
 #include "shell/boot/continuous_measurement.h"
+#include "shell/navigation/scene_name.h"
 
 namespace {
 
