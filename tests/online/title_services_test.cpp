@@ -112,6 +112,23 @@ TEST_F(TitleServices, TheBonusIsDueOnlyOnAnotherServerDate) {
   }
 }
 
+TEST_F(TitleServices, OnlyAVideoWatchedToItsEndDoublesTheBonus) {
+  SaveData::LoginBonusGetDate = "";
+  SaveData::ContinuousLoginSub = 2;
+  driver.Run(R"(boot
+      wait 4
+      tap VideoShow
+      tap CloseVideo
+      wait 1
+      expect CoinCountSave 30
+      tap VideoShow
+      until shown rewardGetDialog
+      until hidden loginBonusDialog
+      expect CoinCountSave 60)");
+  FinishRequests();
+  EXPECT_EQ(server.Requests("/GameHistory/InsertVideo").at(0)["type_id"], "2");
+}
+
 TEST_F(TitleServices, RepliesThatOutliveTheTitleTouchNothing) {
   SaveData::LoginBonusGetDate = "";
   server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "interval": -1}])");
