@@ -2,6 +2,7 @@
 
 #include "online/support/account_deletion_manager.h"
 #include "scenes/boot/boot_scenes.h"
+#include "scenes/economy/racket_scene.h"
 #include "scenes/match/game_scene.h"
 #include "scenes/menus/ranking_scene.h"
 #include "scenes/menus/stage_select_scene.h"
@@ -14,7 +15,7 @@ GameDefinition DefineGame() {
   game.scenes = {
       {"ATT", BuildAttScene},         {"Main", BuildMainScene},
       {"Title", BuildTitleScene},     {"Game", BuildGameScene},
-      {"Ranking", BuildRankingScene}, {"RacketSelect", nullptr},
+      {"Ranking", BuildRankingScene}, {"RacketSelect", BuildRacketSelectScene},
       {"Training", nullptr},          {"TrainingSelect", nullptr},
       {"ChallengeSelect", nullptr},   {"StageSelect", BuildStageSelectScene},
       {"LevelSelect", nullptr},       {"PlayData", nullptr},
