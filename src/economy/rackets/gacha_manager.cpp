@@ -138,12 +138,14 @@ void GachaManager::GachaSkip() {
 void GachaManager::ResultAction(int racketNumber) {
   const RacketModelData& racket = MstData::RacketMsts[racketNumber];
   RacketModelManager::RacketModelSet(racket.racketModelNumber, racketNumber, *resultRacketParent);
-  levelStars.Show(SaveData::RacketLevelLoad(racket.racketID), racket.rarity);
+  const int level = SaveData::RacketLevelLoad(racket.racketID);
+  levelStars.Show(level, racket.rarity);
   rarityEffects.ShowOnly(racket.rarity);
   gachaAnimation->Hide();
   OldMainManager::DialogActive(true, gachaResultDialog);
   OldMainManager::SetBackAction(managerBackAction);
   SoundManager::PlaySe(SoundName::Se::SE_Gacha_3);
+  if (level > 0) SoundManager::PlaySe(SoundName::Se::SE_StatusUP);
 
   if (!racketSelectManager) return;
   racketSelectManager->RacketCountCheck();

@@ -92,8 +92,8 @@ Node& AddResultEffect(Node& display, int rarity) {
   effect.Add<Clip>();
   AddRays(effect, 280 + 80.f * static_cast<float>(rarity), color.WithAlpha(rarity == 0 ? 0.5f : 0.9f));
   AddTwinkles(effect, {150, 105}, 9 * rarity, color);
-  Pin(AddRarityTag(effect, rarity), {.left = 10, .top = 10});
   if (rarity == kRarest) AddConfetti(effect);
+  Pin(AddRarityTag(effect, rarity), {.left = 10, .top = 10});
   return effect;
 }
 
@@ -103,7 +103,8 @@ Node& BuildResult(Node& canvas, GachaManager& gacha) {
   Node& display = AddDisplayCase(dialog.Body(), 290);
   for (int rarity = 0; rarity < kRarityCount; ++rarity) gacha.rarityEffects[rarity] = AddResultEffect(display, rarity);
   gacha.resultRacketParent = AddRacketShowcase(AddNode(display, "Prize", {}, {0, 14}), Vec2(240));
-  Node& stars = Pin(AddNode(display, "Stars", {0, 30}), {.left = 0, .right = 0, .bottom = 10});
+  Node& stars = Pin(AddNode(display, "Stars", {286, 38}), {.bottom = 8});
+  stars.Add<Box>(kNight.WithAlpha(0.85f), 19);
   gacha.levelStars = AddLevelStars(stars, 28, kSlate);
 
   gacha.getRacketNameText = AddParagraph(dialog.Body(), "", kBody + 2);

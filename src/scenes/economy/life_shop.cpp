@@ -13,7 +13,7 @@ using ItemType = DiamondTextSet::ItemType;
 
 namespace {
 
-constexpr Vec2 kOfferButton{176, 56};
+constexpr Vec2 kOfferButton{192, 56};
 
 void AddCountdown(const Dialog& dialog) {
   Node& row = AddRow(dialog.Body(), 26, {.gap = 6, .along = Align::Center, .across = Align::Center});
@@ -59,7 +59,7 @@ void AddVideoOffer(const Dialog& dialog, LifeShop& shop) {
 
 Node& BuildCoinUseDialog(Node& canvas, LifeShop& shop) {
   const auto price = [] { return ServerSave::LifePurchasePrice.Get(); };
-  Dialog dialog(canvas, "coinUseDialog", Text::LifeShop);
+  Dialog dialog(canvas, "coinUseDialog", Text::ConfirmPurchase, kOrange);
   dialog.Message(Text::BuyLivesQuestion);
   Trade(
       dialog.Body(), Icon("heart"), [price] { return std::to_string(price()); },
@@ -72,7 +72,7 @@ Node& BuildCoinUseDialog(Node& canvas, LifeShop& shop) {
 }
 
 Node& BuildVideoCheckDialog(Node& canvas, LifeShop& shop) {
-  Dialog dialog(canvas, "videoCheckDialog", Text::LifeShop);
+  Dialog dialog(canvas, "videoCheckDialog", Text::WatchVideo, kGreen);
   dialog.Message([] { return Localization::Format(Text::LifeVideoQuestion, LifeShop::kLivesPerVideo); });
   dialog.BeginRow();
   dialog.Add("VideoCheckDialogOff", Text::Cancel, Tone::Quiet, [&shop] { shop.VideoCheckDialogOff(); }).Cancelling();
@@ -82,7 +82,7 @@ Node& BuildVideoCheckDialog(Node& canvas, LifeShop& shop) {
 }
 
 Node& BuildLifeAddCheckDialog(Node& canvas, LifeShop& shop) {
-  Dialog dialog(canvas, "lifeAddCheckDialog", Text::LifeShop);
+  Dialog dialog(canvas, "lifeAddCheckDialog", Text::PurchaseDone, kGreen);
   AddGoods(dialog.Body(), Icon("heart"));
   shop.lifeAddText = dialog.Message("");
   AddHoldings(dialog.Body(), {ItemType::Life, ItemType::Coin});

@@ -31,7 +31,7 @@ void AddOffer(Node& column, PointShop& shop, Offer offer) {
 }
 
 Node& BuildConfirmation(Node& canvas, PointShop& shop) {
-  Dialog dialog(canvas, "confirmation", Text::PointShop);
+  Dialog dialog(canvas, "confirmation", Text::ConfirmPurchase, kOrange);
   dialog.Message(Text::BuyPointsQuestion);
   const Trade trade(dialog.Body(), Icon("gem"));
   shop.priceText = trade.price;
@@ -44,7 +44,7 @@ Node& BuildConfirmation(Node& canvas, PointShop& shop) {
 }
 
 Node& BuildReceipt(Node& canvas) {
-  Dialog dialog(canvas, "purchaseDialog", Text::PointShop);
+  Dialog dialog(canvas, "purchaseDialog", Text::PurchaseDone, kGreen);
   AddGoods(dialog.Body(), Icon("gem"));
   dialog.Message(Text::PointsBought);
   AddHoldings(dialog.Body(), {ItemType::Point, ItemType::Coin});

@@ -60,8 +60,11 @@ void AddInfoPanel(Node& body, RacketSelectManager& manager) {
 }
 
 void AddCollection(Node& body, RacketSelectManager& manager) {
-  const CentringList list(body, {Screen::kCanvasWidth, kListHeight}, kRacketRowPitch, kListHeight / 2);
+  const CentringList list(body, {Screen::kCanvasWidth, kListHeight}, kRacketRowPitch, 1.55f * kRacketRowPitch);
   Pin(list.view.GetNode(), {.bottom = 0}).Add<Box>(kNight.WithAlpha(0.3f));
+  // A locked row does not slide out at the centre, so an arrow behind the rows points it out.
+  Place(AddImage(list.centre, Icon("left"), Vec2(30), kOrange), {174, 0});
+  list.centre.SetSiblingIndex(0);
   manager.nodeParent = list.view.Content();
   manager.scrollbar = list.scrollbar;
   manager.scrollSpeed = 4;
