@@ -11,6 +11,7 @@
 #include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "match/racket/player_racket.h"
 #include "support/test_server.h"
 
 using testing::ElementsAre;
@@ -59,7 +60,7 @@ TEST(Gacha, ADrawIsStoredAndReportedBeforeItIsShownAndTheBackKeySkipsIt) {
   EXPECT_THAT((std::array{spend["type_id"], spend["use_num"], spend["sub_int"]}),
               ElementsAre("4", "50", draw["racket_id"]));
 
-  driver.Run("back\n until shown gachaResultDialog within 0.2\n expect-text You got " +
+  driver.Run("back\n until shown gachaResultDialog within 0.2\n wait 0.3\n expect-text You got " +
              MstData::RacketMsts[id - 1].nameEng);
   driver.Run(R"(
     tap GahcaOneMore
@@ -84,6 +85,7 @@ TEST(Gacha, TheLastLevelReachesTheRacketInHandAndClosesTheGacha) {
     tap GachaPlayDialogOn
     tap GachaStart
     until shown gachaResultDialog within 3.2
+    wait 0.3
     expect-text DogStampAM went up a level!
     expect CoinCountSave 450)");
   EXPECT_FLOAT_EQ(RacketData::powerRank, 5.25f + 9 * 2.55f);
@@ -96,7 +98,8 @@ TEST(Gacha, TheLastLevelReachesTheRacketInHandAndClosesTheGacha) {
 
 TEST(Gacha, AHoardOfCoinsHidesTheShortcutsForTheVisit) {
   Driver driver;
-  driver.Run("set CoinCountSave int 19999\n boot RacketSelect\n tap GachaPlayDialogOn\n tap GachaStart\n tap GachaSkip");
+  driver.Run(
+      "set CoinCountSave int 19999\n boot RacketSelect\n tap GachaPlayDialogOn\n tap GachaStart\n tap GachaSkip");
   SaveData::CoinCount = 20000;
   driver.Run("tap GahcaOneMore\n wait 1");
   EXPECT_FALSE(FindVisible("GachaSkip"));
@@ -137,9 +140,43 @@ TEST(RacketCollection, OpensOnTheEquippedRacketAndFollowsTheListWithoutEquipping
     expect PlayerSelectRacketSave 10)");
 }
 
+TEST(RacketCollection, ARacketThatIsDrawnLevelledAndEquippedPlaysTheNextMatch) {
+  Driver driver;
+  CapAllBut(37, 0);
+  driver.Run(R"(
+    set RacketOpenCheckSave37 int 0
+    set TutorialPlaySave int 1
+    set FirstStageSelectSave int 1
+    set CoinCountSave int 150
+    boot
+    tap RacketSelectButton
+    until scene RacketSelect
+    tap GachaPlayDialogOn
+    tap GachaStart
+    tap GahcaOneMore
+    tap GachaSkip
+    tap GahcaOneMore
+    tap GachaResultDialogOff
+    expect CoinCountSave 0
+    expect RacketLevelSave37 2
+    tap Select
+    expect UseRacketSave 37
+    back
+    tap StageSelectButton
+    tap BattleStartButton
+    until scene Game)");
+  const PlayerRacket& racket = *Scenes::Root().FindBelow<PlayerRacket>();
+  EXPECT_THAT((std::array{racket.powerRank, racket.spinRank, racket.staminaRank, racket.controlRank}),
+              testing::Pointwise(testing::FloatEq(), {48.f, 41.2f, 16.4f, 11.f}));
+}
+
 TEST(RacketCollection, ReturnsToTheMenuThatOpenedIt) {
   Driver driver;
-  driver.Boot("RacketSelect");
-  RacketSelectManager::BackSceneSet(SceneName::Game);
-  driver.Run("tap TitleButton\n until scene Game");
+  driver.Run(R"(
+    set FirstStageSelectSave int 1
+    boot StageSelect
+    tap RacketSelectButton
+    until scene RacketSelect
+    tap TitleButton
+    until scene StageSelect)");
 }

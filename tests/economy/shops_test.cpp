@@ -3,9 +3,9 @@
 #include "data/save_data.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
+#include "engine/scene/scenes.h"
 #include "scenes/economy/wallet.h"
 #include "scenes/kit/page.h"
-#include "engine/scene/scenes.h"
 #include "support/frames.h"
 #include "support/test_server.h"
 
@@ -103,7 +103,7 @@ TEST(LifeShop, OffersAVideoOnlyWithOneLeftAndRoomForItsLives) {
     bool offered;
   } cases[] = {{3, 1, true}, {4, 1, false}, {0, 0, false}};
   Driver driver;
-  driver.Run("set TutorialPlaySave int 1\n boot");
+  driver.Run("set TutorialPlaySave int 1\n boot\n set LifeCounterSave float 600");
   for (const auto [lives, videosLeft, offered] : cases) {
     SaveData::LifeCount = lives;
     SaveData::VideoLifeCount = videosLeft;

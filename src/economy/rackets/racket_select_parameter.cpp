@@ -4,17 +4,15 @@
 #include "data/racket_data.h"
 #include "data/save_data.h"
 #include "economy/rackets/racket_select_manager.h"
-#include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "menus/list/row_highlight.h"
 #include "text/common.h"
 
 namespace {
 
 /// Rows further than this from the centre are out of sight, and switch their content off.
 constexpr float kCullingDistance = 400;
-constexpr float kRestingX = -65;
-constexpr float kSlidePerFrame = 11;
 
 }  // namespace
 
@@ -53,9 +51,5 @@ void RacketSelectParameter::CentreCheck() {
   const bool centred = distance < GetNode().size.y / 2 && (setRacket || !manager->TouchScroll());
   if (centred && !setRacket) manager->RacketSelect(number);
   setRacket = centred;
-
-  const bool standsOut = setRacket && setOn;
-  nodeFrame->borderColor = standsOut ? selectColor : notSelectColor;
-  float& x = nodeParent->localPosition.x;
-  x = MoveTowards(x, standsOut ? 0 : kRestingX, kSlidePerFrame);
+  highlight->selected = setRacket && setOn;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
-class Box;
 class Image;
 class Label;
 class RacketSelectManager;
+class RowHighlight;
 
 /// One row of the racket collection. It slides out and shows its racket's details when it reaches the centre.
 class RacketSelectParameter : public Component {
@@ -29,8 +28,7 @@ class RacketSelectParameter : public Component {
   /// The list's centre marker.
   Ref<Node> canvasFrame;
   Ref<Node> nodeParent;
-  Ref<Box> nodeFrame;
-  Color selectColor, notSelectColor;
+  Ref<RowHighlight> highlight;
 
  private:
   void ShowLockReason();

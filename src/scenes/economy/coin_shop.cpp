@@ -1,5 +1,6 @@
 #include "scenes/economy/shop_parts.h"
 #include "scenes/economy/shops.h"
+#include "scenes/menus/help_dialog.h"
 #include "text/common.h"
 #include "text/economy.h"
 
@@ -13,10 +14,10 @@ Node& BuildCoinAdvice(Node& canvas, std::string name, Caption title, Color title
   AddHoldings(dialog.Body(), {DiamondTextSet::ItemType::Coin});
   dialog.Message(Text::CoinSources);
   Node& sources = AddColumn(dialog.Body(), {.gap = 6, .fit = true});
-  AddAdvice(sources, Icon("target"), kOrange, Text::CoinsFromMatches);
-  AddAdvice(sources, Icon("calendar"), kBlue, Text::CoinsFromLogin);
-  AddAdvice(sources, Icon("video"), kGreen, Text::CoinsFromVideos);
-  AddAdvice(sources, Icon("book"), kViolet, Text::CoinsFromTutorial);
+  AddHelpPoint(sources, {Icon("target"), kOrange, Text::CoinsFromMatches});
+  AddHelpPoint(sources, {Icon("calendar"), kBlue, Text::CoinsFromLogin});
+  AddHelpPoint(sources, {Icon("video"), kGreen, Text::CoinsFromVideos});
+  AddHelpPoint(sources, {Icon("book"), kViolet, Text::CoinsFromTutorial});
   dialog.Acknowledge(Text::Ok);
   return dialog.Root();
 }

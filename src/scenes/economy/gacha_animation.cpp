@@ -97,7 +97,8 @@ void AddRattlingCapsule(Node& parent, int rarity) {
   const auto pose = [=, &halo, &holder, &fade = holder.Add<CanvasGroup>()](float time) {
     const float burst = Progress(time, kBurst, 0.5f);
     const float squeeze = time < kBurst ? 0.2f * Ease::In(Progress(time, kBurst - 0.22f, 0.22f)) : 0;
-    holder.localPosition.y = Eased(520.f, 0.f, Progress(time, 0, kRattles[0]), Ease::OutBounce) + 14 * RattleSwell(time);
+    holder.localPosition.y =
+        Eased(520.f, 0.f, Progress(time, 0, kRattles[0]), Ease::OutBounce) + 14 * RattleSwell(time);
     holder.localScale = Vec3(1 + squeeze / 2, 1 - squeeze, 1) * (1 + 0.12f * RattleSwell(time));
     holder.SetLocalEuler({0, 0, RattleAngle(time)});
     capsule.dome.color = HintAt(time, rarity);
@@ -129,7 +130,8 @@ void AddReveal(Node& parent, int rarity) {
   Node& reveal = AddCue(parent, kBurst);
   PopIn(AddRays(reveal, 460 + 220 * richness, color));
   AddTwinkles(reveal, {200, 250}, 12 * rarity, color);
-  for (int wave = 0; wave <= rarity; ++wave) AddShockwave(parent, kBurst + 0.14f * static_cast<float>(wave), 900, color);
+  for (int wave = 0; wave <= rarity; ++wave)
+    AddShockwave(parent, kBurst + 0.14f * static_cast<float>(wave), 900, color);
   AddStarBurst(parent, kBurst, 14 + 18 * rarity, 280 + 70 * richness, color);
 
   Node& ribbon = *AddRibbon(reveal, RarityName(rarity), {250 + 40 * richness, 56 + 8 * richness}, RarityPlate(rarity))
@@ -193,7 +195,8 @@ Node& BuildGachaAnimation(Node& canvas, GachaManager& gacha) {
   Box& veil = root.Add<Box>(kBannerStrip);
   veil.bottomColor = kNavy;
   veil.takesTouches = true;
-  OnTimeline(root, [&veil](float time) { veil.color.a = veil.bottomColor->a = 0.6f + 0.4f * Progress(time, 0, 0.15f); });
+  OnTimeline(root,
+             [&veil](float time) { veil.color.a = veil.bottomColor->a = 0.6f + 0.4f * Progress(time, 0, 0.15f); });
 
   for (int rarity = 0; rarity < kRarityCount; ++rarity) gacha.rarityAnimations[rarity] = AddDraw(root, rarity);
   gacha.animationRacketParent = AddPrize(root);

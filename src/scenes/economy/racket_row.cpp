@@ -6,6 +6,7 @@
 #include "data/racket_data.h"
 #include "economy/rackets/racket_select_manager.h"
 #include "economy/rackets/racket_select_parameter.h"
+#include "menus/list/row_highlight.h"
 #include "scenes/economy/rarity_look.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/motion.h"
@@ -17,6 +18,18 @@ using namespace Theme;
 namespace {
 
 constexpr Vec2 kCard{356, kRacketRowPitch - 8};
+
+/// The frame lights up as the card slides from the left margin to the right one.
+RowHighlight& AddHighlight(Node& card) {
+  constexpr float kRestingX = -34, kSlide = 65;
+  Box& frame = card.Add<Box>(kNavy, kRadius);
+  frame.borderWidth = 3;
+  return card.Add<RowHighlight>([&card, &frame](float amount) {
+    card.localPosition.x = kRestingX + kSlide * amount;
+    frame.color = Lerp(kNavy, kSlate, amount);
+    frame.borderColor = Lerp(kSlate, kOrange, amount);
+  });
+}
 
 void AddDetails(Node& texts, RacketSelectParameter& row) {
   const RacketModelData& racket = MstData::RacketMsts[row.number];
@@ -71,14 +84,10 @@ RacketSelectParameter& AddRacketRow(Node& list, RacketSelectManager& manager, No
   row.manager = manager;
   row.number = number;
   row.canvasFrame = centre;
-  row.selectColor = kOrange;
-  row.notSelectColor = kSlate;
 
-  // The card stands right of the middle, so that it still fits when it has slid to the left.
-  row.nodeParent = AddNode(slot, "Slide");
-  Node& card = AddNode(*row.nodeParent, "RacketSelectButton", kCard, {31, 0});
-  row.nodeFrame = card.Add<Box>(kNavy, kRadius);
-  row.nodeFrame->borderWidth = 3;
+  row.nodeParent = AddNode(slot, "Content");
+  Node& card = AddNode(*row.nodeParent, "RacketSelectButton", kCard);
+  row.highlight = AddHighlight(card);
   card.Add<Row>(Flow{.gap = 12, .padding = {9, 12, 0, 0}});
   MakeTappable(card, [&row] { row.RacketSelectButton(); });
 

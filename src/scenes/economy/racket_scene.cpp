@@ -9,10 +9,10 @@
 #include "scenes/economy/gacha_dialogs.h"
 #include "scenes/economy/racket_row.h"
 #include "scenes/economy/rarity_look.h"
-#include "scenes/economy/shop_parts.h"
 #include "scenes/economy/wallet.h"
 #include "scenes/kit/lists.h"
 #include "scenes/kit/page.h"
+#include "scenes/menus/help_dialog.h"
 #include "scenes/props/racket_stand.h"
 #include "text/common.h"
 #include "text/economy.h"
@@ -81,16 +81,13 @@ Node& BuildLockedDialog(Node& canvas, std::string name, Caption reason, std::str
   return dialog.Root();
 }
 
-Dialog BuildHelpDialog(Node& canvas) {
-  Dialog dialog(canvas, "helpDialog", Text::Rackets);
-  Node& advice = AddColumn(dialog.Body(), {.gap = 6, .fit = true});
-  AddAdvice(advice, Icon("racket"), kOrange, Text::RacketHelpEquip);
-  AddAdvice(advice, Icon("globe"), kBlue, Text::RacketHelpProgress);
-  AddAdvice(advice, Icon("gift"), kGreen, Text::RacketHelpGacha);
-  AddAdvice(advice, Icon("star"), kViolet,
-            [] { return Localization::Format(Text::RacketHelpLevel, RacketData::maxLevel); });
-  dialog.Acknowledge(Text::Ok);
-  return dialog;
+Dialog BuildRacketHelp(Node& canvas) {
+  const auto levels = [] { return Localization::Format(Text::RacketHelpLevel, RacketData::maxLevel); };
+  return BuildHelpDialog(canvas, "helpDialog", Text::Rackets,
+                         {{Icon("racket"), kOrange, Text::RacketHelpEquip},
+                          {Icon("globe"), kBlue, Text::RacketHelpProgress},
+                          {Icon("gift"), kGreen, Text::RacketHelpGacha},
+                          {Icon("star"), kViolet, levels}});
 }
 
 }  // namespace
@@ -111,7 +108,7 @@ void BuildRacketSelectScene(Node& root) {
   PushButton(footer, "Select", Text::Equip, Tone::Primary, [&manager] { manager.Select(); }).Wide();
 
   AddWallet(page.canvas, page.header, {ItemType::Coin});
-  const Dialog help = BuildHelpDialog(page.canvas);
+  const Dialog help = BuildRacketHelp(page.canvas);
   IconButton(page.header, OpenerName(help.Root().name), Icon("help"), help.Opener()).Root().size = {46, 46};
 
   manager.nonRacketSelectDialog =

@@ -8,7 +8,9 @@
 
 using namespace Theme;
 
-Caption RarityName(int rarity) { return std::array{Text::RarityNormal, Text::RarityRare, Text::RaritySuper}.at(rarity); }
+Caption RarityName(int rarity) {
+  return std::array{Text::RarityNormal, Text::RarityRare, Text::RaritySuper}.at(rarity);
+}
 
 Color RarityPlate(int rarity) { return std::array{kBlue, kViolet.Shaded(0.9f), Lerp(kOrange, kGold, 0.3f)}.at(rarity); }
 

@@ -54,13 +54,3 @@ void AddGoods(Node& column, Sprite goods) {
   PopIn(AddImage(stage, std::move(goods), Vec2(84)).GetNode(), 0.1f);
   stage.Add<PlaySound>(SoundName::Se::SE_CoinGet);
 }
-
-void AddAdvice(Node& column, Sprite icon, Color color, Caption text) {
-  Node& row = AddRow(column, 58, {.gap = 12, .padding = {10, 4}});
-  DressAsWell(row);
-  Node& disc = AlignSelf(AddBox(row, Vec2(40), color, 20).GetNode(), Align::Center);
-  AddImage(disc, std::move(icon), Vec2(24));
-  Label& advice = AddLabel(row, std::move(text), kSmall + 1, kInk, Align::Left);
-  advice.wrap = true;
-  Grow(advice.GetNode());
-}

@@ -26,6 +26,3 @@ struct Trade {
 
 /// What was bought springs up, with a jingle of coins.
 void AddGoods(Node& column, Sprite goods);
-
-/// A row with an icon on a coloured disc, and up to two lines of text.
-void AddAdvice(Node& column, Sprite icon, Color color, Caption text);

@@ -11,5 +11,7 @@ struct HelpPoint {
   Caption text;
 };
 
+void AddHelpPoint(Node& column, const HelpPoint& point);
+
 /// A dialog that explains a mode in a few illustrated points.
 Dialog BuildHelpDialog(Node& canvas, std::string name, Caption title, std::initializer_list<HelpPoint> points);
