@@ -7,6 +7,9 @@ inline constexpr float kTop = 0.78f;
 /// How far from the net the ball waits for a serve.
 inline constexpr float kServeDepth = 1.4f;
 
+/// The layer of every piece of the top.
+inline constexpr int kTableLayer = 9;
+
 inline constexpr char kTableTag[] = "Table";
 inline constexpr char kNetTag[] = "Net";
 inline constexpr char kBallTag[] = "Ball";

@@ -4,12 +4,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/scene/node.h"
+#include "match/ball/table_frame.h"
 #include "scenes/kit/theme.h"
 
 namespace {
 
 constexpr float kBounce = 0.76f;
-constexpr float kThickness = 0.06f;
 constexpr float kEdgeLine = 0.02f;
 constexpr float kCentreLine = 0.004f;
 /// The top is drawn this far below its lines, and they this far below the marks that the game lays on the table.
@@ -18,14 +18,7 @@ constexpr float kLayerGap = 0.001f;
 constexpr Color kLine = Color::Hex(0xf6faff);
 constexpr Color kSteel = Color::Hex(0x222b42);
 
-/// The colours of one look of the top.
-struct Look {
-  Color inLight;
-  Color inShade;
-  Color rim;
-};
-
-constexpr Look kLooks[] = {
+constexpr TableLook kLooks[] = {
     {Color::Hex(0x2c88f4), Color::Hex(0x1556bc), Color::Hex(0x123a80)},
     {Color::Hex(0x1aa37e), Color::Hex(0x0a6458), Theme::kOrange},
 };
@@ -36,7 +29,7 @@ constexpr float kTopShare = 0.75f;
 constexpr Vec2 kLinePatch{0.95f, 0.25f};
 constexpr Vec2 kRimPatch{0.95f, 0.75f};
 
-Color LookColor(const Look& look, Vec2 uv) {
+Color LookColor(const TableLook& look, Vec2 uv) {
   if (uv.x > 0.85f) return uv.y < 0.5f ? kLine : look.rim;
   const Vec2 at = kTableTop.Min() + kTableTop.Size() * Vec2(uv.x / kTopShare, uv.y);
   const float fromLamp = std::abs(at.y) - 0.85f;  // One hangs over each half.
@@ -65,19 +58,16 @@ Mesh Lines(const Rect& area) {
 
 Mesh SlabMesh(const Rect& area) {
   const float top = -2 * kLayerGap;
-  Mesh slab = shapes::Box({area.width, kThickness, area.height});
-  slab.Move({area.Center().x, top - kThickness / 2, area.Center().y});
-  slab.MapTexture([](const Vertex& v) {
-    const Vec2 share = (Vec2(v.position.x, v.position.z) - kTableTop.Min()) / kTableTop.Size();
-    return v.normal.y > 0.5f ? glm::clamp(share, 0.f, 1.f) * Vec2(kTopShare, 1) : kRimPatch;
-  });
-  slab.Paint([](const Vertex& v) { return Color::Grey(v.position.y > -kThickness / 2 ? 1 : 0.6f); });
+  Mesh slab = shapes::Box({area.width, kTableThickness, area.height});
+  slab.Move({area.Center().x, top - kTableThickness / 2, area.Center().y});
+  slab.MapTexture([](const Vertex& v) { return v.normal.y > 0.5f ? TableTopUv(v.position) : kRimPatch; });
+  slab.Paint([](const Vertex& v) { return Color::Grey(v.position.y > -kTableThickness / 2 ? 1 : 0.6f); });
   return slab.Add(Lines(area)).Move({-area.Center().x, 0, -area.Center().y});
 }
 
 /// Two legs on wheels, `span` apart, with the bars between them.
 Mesh Trestle(float span) {
-  constexpr float kWheel = 0.045f, kUnderside = kTableHeight - kThickness;
+  constexpr float kWheel = 0.045f, kUnderside = kTableHeight - kTableThickness;
   Mesh trestle = shapes::Box({span, 0.035f, 0.025f}).Move({0, 0.26f, 0}).Paint(kSteel);
   for (const float x : {-span / 2, span / 2}) {
     const float length = kUnderside - 1.5f * kWheel;
@@ -101,26 +91,34 @@ Mesh FloorShadow(Vec2 size, float blur, float darkness) {
 
 }  // namespace
 
+Texture PaintTable(const TableLook& look) {
+  return Texture::Painted([look] { return Bitmap::Paint(64, 128, std::bind_front(LookColor, look)); });
+}
+
+Vec2 TableTopUv(Vec3 position) {
+  const Vec2 share = (Vec2(position.x, position.z) - kTableTop.Min()) / kTableTop.Size();
+  return glm::clamp(share, 0.f, 1.f) * Vec2(kTopShare, 1);
+}
+
 const std::vector<Texture>& TableTextures() {
-  static const std::vector<Texture> textures = [] {
-    std::vector<Texture> all;
-    for (const Look& look : kLooks) {
-      all.push_back(Texture::Painted([&] { return Bitmap::Paint(64, 128, std::bind_front(LookColor, look)); }));
-    }
-    return all;
-  }();
+  static const std::vector<Texture> textures{PaintTable(kLooks[0]), PaintTable(kLooks[1])};
   return textures;
 }
 
-Node& AddSlab(Node& parent, const Rect& area) {
+Node& AddSlab(Node& parent, const Rect& area, const Texture& look) {
   Node& slab = parent.AddChild("Slab");
-  slab.tag = "Table";
   slab.localPosition = {area.Center().x, kTableHeight, area.Center().y};
-  slab.Add<MeshRenderer>(SlabMesh(area), Material{.texture = TableTextures().front(), .lit = false});
-  auto& collider = slab.Add<BoxCollider>(Vec3(area.width, kThickness, area.height));
-  collider.center.y = -kThickness / 2;
-  collider.bounce = kBounce;
+  slab.Add<MeshRenderer>(SlabMesh(area), Material{.texture = look, .lit = false});
+  AddTableCollider(slab, area.Size());
   return slab;
+}
+
+void AddTableCollider(Node& node, Vec2 size) {
+  node.tag = TableFrame::kTableTag;
+  node.layer = TableFrame::kTableLayer;
+  auto& collider = node.Add<BoxCollider>(Vec3(size.x, kTableThickness, size.y));
+  collider.center.y = -kTableThickness / 2;
+  collider.bounce = kBounce;
 }
 
 Node& AddLegs(Node& parent, const Rect& area) {
