@@ -14,6 +14,10 @@
 #include "match/racket/player_racket.h"
 #include "menus/challenge/challenge_select_manager.h"
 #include "shell/navigation/old_main_manager.h"
+#include "data/server_save.h"
+#include "match/coins/coin_emergence_set.h"
+#include "match/gimmicks/gimmick_manager.h"
+#include "online/clients/game_history.h"
 
 MatchMode PlayGameController::Mode() {
   if (StageGame) return MatchMode::Stage;
@@ -27,6 +31,7 @@ PlayGameController::Rules PlayGameController::MatchRules() {
 
 void PlayGameController::Start() {
   if (!GimmickGame) GimmickNumber = 0;
+  gimmickManager->GimmickActive(GimmickNumber);
   if (Mode() == MatchMode::Stage && GimmickNumber == ChallengeSelectManager::Slope) {
     mainCamera->moveRotate = mainCamera->movePosition = false;
   }
@@ -41,6 +46,14 @@ void PlayGameController::Start() {
   scoreBoard->ServeCountCheck(serveChengeCount, serverIsPlayer);
   pause = true;
   startPanel->Open([this] { StartRoutine(StatusCheckEnd()); });
+  if (Random::Range(0, 100) < ServerSave::VideoCoinHitParcent) OldMainManager::DialogActive(true, *videoDialog);
+}
+
+void PlayGameController::GetReward() {
+  OldMainManager::DialogActive(false, *videoDialog);
+  OldMainManager::DialogActive(true, *videoEndDialog);
+  coinEmergenceSet->PlaceVideoCoins(GimmickNumber);
+  QL::GameHistory::InsertVideo(QL::GameHistory::VideoType::CoinAppear);
 }
 
 Routine PlayGameController::StatusCheckEnd() {
@@ -68,6 +81,8 @@ void PlayGameController::ServeHit() { scoreBoard->ServeHit(serverIsPlayer); }
 
 void PlayGameController::GameReset() {
   operationMonitor->ResetAction(pointIsPlayer);
+  const bool playerScored = pointIsPlayer;
   MatchControllerBase::GameReset();
-  if (gameEnd) operationMonitor->BattleEnd();
+  if (gameEnd) return operationMonitor->BattleEnd();
+  if (playerScored) coinEmergenceSet->DrawTableCoin(GimmickNumber, 100);
 }

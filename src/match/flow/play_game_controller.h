@@ -2,8 +2,10 @@
 
 #include "match/flow/match_controller_base.h"
 
+class CoinEmergenceSet;
 class ContinueOffer;
 class EnemyRacket;
+class GimickManager;
 class OperationMonitor;
 class PointManager;
 class RacketOpenDialog;
@@ -32,18 +34,25 @@ class PlayGameController : public MatchControllerBase {
   static Rules MatchRules();
 
   Ref<EnemyRacket> enemy;
+  Ref<GimickManager> gimmickManager;
+  Ref<CoinEmergenceSet> coinEmergenceSet;
   Ref<OperationMonitor> operationMonitor;
   Ref<ScoreBoard> scoreBoard;
   Ref<StartPanel> startPanel;
   Ref<ContinueOffer> continueDialog;
   Ref<RacketOpenDialog> racketOpenDialog;
   Ref<Node> stageTutorialDialog, newWorldOpenDialog;
+  /// The offer of coins on the table for a video, and the word that they are there.
+  Ref<Node> videoDialog, videoEndDialog;
 
   /// This win has opened the ladder's second league.
   bool newWorldTourOpen = false;
 
   void Start() override;
   void ServeHit() override;
+
+  /// The coin video has been watched.
+  void GetReward();
 
   /// Offers to continue the lost stage.
   void ContinueCheck();

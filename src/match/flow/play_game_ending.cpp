@@ -12,6 +12,7 @@
 #include "online/clients/game_history.h"
 #include "shell/navigation/old_main_manager.h"
 #include "shell/navigation/scene_change.h"
+#include "match/coins/coin_emergence_set.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void PlayGameController::SendResult() const {
   const int enemyId = EnemyRacket::setNumber + 1;
   const int racketId = SaveData::UseRacket;
   const int seconds = static_cast<int>(playTime);
-  const int coins = 0;
+  const int coins = coinEmergenceSet->coinGetCount;
   switch (Mode()) {
     case MatchMode::Stage: return SendResultStage(continueCheck, sets, coins);
     case MatchMode::CpuBattle:

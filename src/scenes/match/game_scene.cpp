@@ -1,7 +1,6 @@
 #include "scenes/match/game_scene.h"
 
 #include "economy/rackets/racket_open_dialog.h"
-#include "engine/render/mesh_renderer.h"
 #include "match/flow/continue_offer.h"
 #include "match/flow/operation_monitor.h"
 #include "match/flow/play_game_controller.h"
@@ -26,6 +25,9 @@
 #include "text/common.h"
 #include "text/match.h"
 #include "text/result.h"
+#include "scenes/match/gimmick_tables.h"
+#include "scenes/match/table_coins.h"
+#include "scenes/match/coin_video_dialogs.h"
 
 namespace {
 
@@ -88,7 +90,8 @@ class GameScene {
 
     int& look = PlayGameController::TableColorNumber;
     if (look < 0 || look >= std::ssize(TableTextures())) look = 0;
-    AddTable(court.stage).board.material.texture = TableTextures()[look];
+    match.gimmickManager = AddGimmickTables(court.stage, {match, court.ball, court.enemy}, look);
+    match.coinEmergenceSet = AddTableCoins(root, court.ball);
   }
 
   void AddDialogs() {
@@ -105,6 +108,7 @@ class GameScene {
                                dialogs, Text::ContinueAtDeuce, [&match = match](bool video) { match.Continue(video); },
                                [&match = match] { match.ContinueCancel(); })
                                .offer;
+    BuildCoinVideoDialogs(dialogs, match);
     match.stageTutorialDialog = BuildStageTutorial(dialogs);
     match.lifeShopDialog = BuildLifeShop(dialogs);
   }

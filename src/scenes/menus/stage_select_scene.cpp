@@ -17,6 +17,7 @@
 #include "scenes/props/mode_pictures.h"
 #include "text/common.h"
 #include "text/stage_menus.h"
+#include "scenes/props/gimmick_picture.h"
 
 using namespace Theme;
 

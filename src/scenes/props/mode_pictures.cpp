@@ -2,6 +2,4 @@
 
 #include "scenes/props/table_picture.h"
 
-const Texture& GimmickPicture(int /*gimmickNumber*/) { return TablePicture(); }
-
 const Texture& DrillPicture(int /*drillNumber*/) { return TablePicture(); }

@@ -143,7 +143,7 @@ PinballTable AddPinballTable(Node& parent) {
   table.net.root.Add<MeshRenderer>(shapes::Cylinder(0.06f, 0.024f).Paint(kGold));
 
   PinballTable pinball{table.root, table.net.root, {}};
-  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
     pinball.obstacles.push_back(&AddDome(table.root, corner * kDomePlace));
     pinball.obstacles.push_back(&AddCushion(table.root, corner));
   }
