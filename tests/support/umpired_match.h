@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "match/flow/play_game_controller.h"
 #include "match/opponent/enemy_racket.h"
+#include "data/server_save.h"
 
 /// The real match scene with nobody swinging: the test says who wins each rally.
 class UmpiredMatch : public Driver {

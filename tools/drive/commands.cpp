@@ -22,6 +22,7 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui.h"
 #include "shell/navigation/scene_change.h"
+#include "match/flow/play_game_controller.h"
 
 namespace {
 
@@ -159,6 +160,12 @@ void Autoplay(Driver& driver, Words& words) {
   Autoplayer::Engage(skill, driver.random.Next());
 }
 
+/// Chooses the table for the next match against the computer, as a menu would.
+void Table(Driver&, Words& words) {
+  PlayGameController::GimmickNumber = words.NextNumber<int>();
+  PlayGameController::GimmickGame = PlayGameController::GimmickNumber != 0;
+}
+
 void Balance(Driver& driver, Words& words) {
   const int opponent = words.NextNumber<int>(), points = words.NextNumber<int>();
   *driver.answers << Describe(PlayForBalance(driver, opponent, points)) << std::endl;
@@ -196,6 +203,7 @@ const std::map<std::string, Command> kCommands = {
     {"back", Back},
     {"suspend", Suspend},
     {"autoplay", Autoplay},
+    {"table", Table},
     {"balance", Balance},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, words.NextNumber()); }},
     {"get", [](Driver& driver, Words& words) { *driver.answers << Stored(words.Next()) << std::endl; }},
