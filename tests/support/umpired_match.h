@@ -1,17 +1,17 @@
 #pragma once
 
+#include "data/server_save.h"
 #include "data/stage_mst.h"
 #include "drive/driver.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "match/flow/play_game_controller.h"
 #include "match/opponent/enemy_racket.h"
-#include "data/server_save.h"
 
 /// The real match scene with nobody swinging: the test says who wins each rally.
 class UmpiredMatch : public Driver {
  public:
-  using Driver::Driver;
+  explicit UmpiredMatch(const DriverOptions& options = {}) : Driver(options) { ServerSave::VideoCoinHitParcent = 0; }
 
   static void ChooseOpponent(int enemyNumber) {
     EnemyRacket::setNumber = enemyNumber;

@@ -21,8 +21,8 @@
 #include "engine/store/store.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui.h"
-#include "shell/navigation/scene_change.h"
 #include "match/flow/play_game_controller.h"
+#include "shell/navigation/scene_change.h"
 
 namespace {
 

@@ -1,23 +1,23 @@
 #include "match/flow/play_game_controller.h"
 
 #include "data/save_data.h"
+#include "data/server_save.h"
 #include "data/stage_mst.h"
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "match/ball/ball_base.h"
 #include "match/camera/camera_move.h"
+#include "match/coins/coin_emergence_set.h"
 #include "match/flow/operation_monitor.h"
 #include "match/flow/point_manager.h"
 #include "match/flow/score_board.h"
+#include "match/gimmicks/gimmick_manager.h"
 #include "match/opponent/enemy_racket.h"
 #include "match/panels/start_panel.h"
 #include "match/racket/player_racket.h"
 #include "menus/challenge/challenge_select_manager.h"
-#include "shell/navigation/old_main_manager.h"
-#include "data/server_save.h"
-#include "match/coins/coin_emergence_set.h"
-#include "match/gimmicks/gimmick_manager.h"
 #include "online/clients/game_history.h"
+#include "shell/navigation/old_main_manager.h"
 
 MatchMode PlayGameController::Mode() {
   if (StageGame) return MatchMode::Stage;

@@ -4,6 +4,7 @@
 #include "data/save_data.h"
 #include "economy/rackets/racket_open_dialog.h"
 #include "engine/scene/node.h"
+#include "match/coins/coin_emergence_set.h"
 #include "match/flow/continue_offer.h"
 #include "match/flow/play_game_controller.h"
 #include "match/flow/point_manager.h"
@@ -12,7 +13,6 @@
 #include "online/clients/game_history.h"
 #include "shell/navigation/old_main_manager.h"
 #include "shell/navigation/scene_change.h"
-#include "match/coins/coin_emergence_set.h"
 
 namespace {
 

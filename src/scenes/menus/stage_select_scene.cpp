@@ -14,10 +14,10 @@
 #include "scenes/menus/help_dialog.h"
 #include "scenes/menus/opponent_list.h"
 #include "scenes/profile/profile_dialog.h"
+#include "scenes/props/gimmick_picture.h"
 #include "scenes/props/mode_pictures.h"
 #include "text/common.h"
 #include "text/stage_menus.h"
-#include "scenes/props/gimmick_picture.h"
 
 using namespace Theme;
 

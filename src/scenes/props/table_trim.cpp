@@ -35,7 +35,8 @@ Mesh WarningBand(float length) {
   // The cut between two stripes slants, except at the band's ends.
   const auto cut = [&](int index, float side) {
     const float slant = index == 0 || index == stripes ? 0 : side * kBandWidth / 2;
-    return Vec2(side * kBandWidth / 2, length * (static_cast<float>(index) / static_cast<float>(stripes) - 0.5f) + slant);
+    return Vec2(side * kBandWidth / 2,
+                length * (static_cast<float>(index) / static_cast<float>(stripes) - 0.5f) + slant);
   };
   Mesh band;
   for (int i = 0; i < stripes; ++i) {
