@@ -112,3 +112,27 @@ TEST(LifeShop, OffersAVideoOnlyWithOneLeftAndRoomForItsLives) {
     driver.Run("back");
   }
 }
+
+TEST(LifeShop, AVideoGivesItsLivesOnlyWhenWatchedToTheEnd) {
+  Driver driver;
+  driver.Run(R"(
+    set TutorialPlaySave int 1
+    set LifeCountSave int 1
+    set LifeCounterSave float 600
+    boot
+    tap OpenLifeShopDialog
+    tap VideoCheckDialogOn
+    tap VideoRecovery
+    tap CloseVideo
+    until hidden HouseVideo
+    wait 1
+    expect LifeCountSave 1)");
+  TestServer server;
+  driver.Run(R"(
+    tap VideoRecovery
+    tap LifeAddCheckDialogOff
+    expect LifeCountSave 3
+    expect VideoLifeCountSave 0)");
+  FinishRequests();
+  EXPECT_EQ(server.Requests("/GameHistory/InsertVideo").at(0)["type_id"], "3");
+}

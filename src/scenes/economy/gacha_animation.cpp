@@ -128,7 +128,7 @@ void AddReveal(Node& parent, int rarity) {
   const Color color = kRarityColors.at(rarity);
   const auto richness = static_cast<float>(rarity);
   Node& reveal = AddCue(parent, kBurst);
-  PopIn(AddRays(reveal, 460 + 220 * richness, color));
+  AddRays(reveal, 460 + 140 * richness, color);
   AddTwinkles(reveal, {200, 250}, 12 * rarity, color);
   for (int wave = 0; wave <= rarity; ++wave)
     AddShockwave(parent, kBurst + 0.14f * static_cast<float>(wave), 900, color);

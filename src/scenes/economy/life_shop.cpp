@@ -76,8 +76,7 @@ Node& BuildVideoCheckDialog(Node& canvas, LifeShop& shop) {
   dialog.Message([] { return Localization::Format(Text::LifeVideoQuestion, LifeShop::kLivesPerVideo); });
   dialog.BeginRow();
   dialog.Add("VideoCheckDialogOff", Text::Cancel, Tone::Quiet, [&shop] { shop.VideoCheckDialogOff(); }).Cancelling();
-  dialog.Add("VideoRecovery", Text::WatchVideo, Tone::Reward, [&shop] { shop.VideoRecovery(); })
-      .WithIcon(Icon("video"));
+  dialog.Add("VideoRecovery", Text::Watch, Tone::Reward, [&shop] { shop.VideoRecovery(); }).WithIcon(Icon("video"));
   return dialog.Root();
 }
 
