@@ -20,7 +20,7 @@ struct Ball : testing::Test, PracticeCourt {
   }
 };
 
-constexpr Vec3 kGoodServe(0, -2.5f, 2.5f);
+constexpr Vec3 kGoodServe(0, -2.5f, 2.5f), kLetServe(0, -1.2f, 2.5f);
 
 TEST_F(Ball, AServeEndsWithTheRightCallAndLandsOnlyWhenItIsGood) {
   const struct {
@@ -34,7 +34,7 @@ TEST_F(Ball, AServeEndsWithTheRightCallAndLandsOnlyWhenItIsGood) {
       {"wide", {1.6f, -2.5f, 2.5f}, "out", 0},
       {"twice on its own half", {0, -1, 1}, "two bounces", 0},
       {"into the net", {0, -1.04f, 2.5f}, "net", 0},
-      {"over the cord", {0, -1.2f, 2.5f}, "let", 1},
+      {"over the cord", kLetServe, "let", 1},
   };
   for (const auto& [what, velocity, call, landings] : cases) {
     NewRally(true);
@@ -44,7 +44,7 @@ TEST_F(Ball, AServeEndsWithTheRightCallAndLandsOnlyWhenItIsGood) {
   }
 }
 
-TEST_F(Ball, AHitIsRefusedUntilTheLastShotHasLandedAndWhenItIsNotFinite) {
+TEST_F(Ball, OnlyAFiniteHitOnALiveBallThatHasLandedIsTaken) {
   NewRally(true);
   EXPECT_FALSE(ball.Hit({NAN, 0, 1}));
   EXPECT_FALSE(ball.Hit({0, INFINITY, 1}));
@@ -55,6 +55,11 @@ TEST_F(Ball, AHitIsRefusedUntilTheLastShotHasLandedAndWhenItIsNotFinite) {
   ASSERT_TRUE(RunUntil([&] { return umpire.landings == 1; }));
   EXPECT_TRUE(ball.Hit({0, 2, -3}));
   EXPECT_EQ(ball.rallyCount, 2);
+
+  NewRally(true);
+  ball.Hit(kLetServe);
+  ASSERT_EQ(Call(), "let");
+  EXPECT_FALSE(ball.Hit({0, 2, -3}));
 }
 
 TEST_F(Ball, ABallThatLiesStillOrNeverComesDownEndsTheRally) {

@@ -50,7 +50,7 @@ void BallBase::StartSet() {
 }
 
 bool BallBase::Hit(Vec3 power) {
-  if (noHit || !IsFinite(power)) return false;
+  if (!CanBeHit() || !IsFinite(power)) return false;
   HitAction(power);
   return true;
 }
@@ -73,7 +73,7 @@ void BallBase::StartFlight() {
 void BallBase::Release() {
   Physics::gravity = {0, grabity, 0};
   myRD->useGravity = true;
-  // After a let the serve is free before the glide has ended, and the ball must not fly unseen.
+  // The serve may be free a frame before the glide ends, and the ball must not fly tinted.
   if (intervalMove) intervalMove->Finish();
 }
 

@@ -16,8 +16,10 @@ class BallBase : public Component {
  public:
   enum class Trail { Smash, Normal, Cut };
 
-  /// Sends the ball off with exactly this velocity. Refused, with false, until the last shot has landed.
+  /// Sends the ball off with exactly this velocity. False if it cannot be hit, or the velocity is not finite.
   bool Hit(Vec3 power);
+  /// Not until the last shot has landed, and not once the rally is decided.
+  bool CanBeHit() const { return !noHit && !rallyEnd; }
   /// Shows the trail of a stroke, over that many seconds of flight.
   void TrailSet(float duration, Trail kind);
   /// Sets the model spinning, once per flight.

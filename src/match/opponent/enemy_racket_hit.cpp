@@ -78,7 +78,7 @@ void EnemyRacket::HitRotationSet() {
 }
 
 void EnemyRacket::EnemyRacketHit() {
-  if (ball->noHit || GameControllerBase::gameEnd) return;
+  if (!ball->CanBeHit() || GameControllerBase::gameEnd) return;
   const bool isServe = !gameControllerBase->serve;
   const bool isSpeedShot = !isServe && enemyStyle == Style::Speed;
   const Vec3 velocity = isServe ? PlanServe() : PlanReturn();

@@ -133,7 +133,7 @@ bool PlayerRacket::BallCollisionCheck() const {
 }
 
 bool PlayerRacket::PlayerRacketHit(bool serve) {
-  if (gameControllerBase->pause || gameControllerBase->serveInterval || ball->noHit) return false;
+  if (gameControllerBase->pause || gameControllerBase->serveInterval || !ball->CanBeHit()) return false;
   const bool isServe = !serve;
   if (isServe && swipe.Difference().z == 0) return false;
 

@@ -10,8 +10,9 @@ inline constexpr float kBallRadius = 0.02f;
 inline constexpr float kBallMass = 0.0032f;
 inline constexpr float kServeHeight = 1;
 
-/// With this `mathfPower` a relaxed swipe drives the ball and a flick of the wrist smashes it.
-inline constexpr StrokeTuning kStrokes{.mathfPower = 6.5f, .shortPosition = 0.8f};
+/// With this `mathfPower` a relaxed swipe drives the ball and a flick of the wrist smashes it. The serve is flat
+/// enough for a toss that is struck too late to find the net.
+inline constexpr StrokeTuning kStrokes{.mathfPower = 6.5f, .shortPosition = 0.8f, .servePower = {0, -2, 2}};
 inline constexpr Vec3 kPlayerStart{0, 0.95f, -1.7f};
 
 inline constexpr EnemyTuning kEnemyShots{.servePower = {0, -2.5f, -2.5f},

@@ -2,8 +2,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/curve.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "match/ball/ball_base.h"
+#include "match/camera/camera_move.h"
 #include "match/opponent/enemy_racket.h"
 #include "match/racket/player_racket.h"
 #include "scenes/kit/theme.h"
@@ -83,9 +85,35 @@ class EnemyArm : public Component {
   double followThroughEnd = 0;
 };
 
+/// Lets the ball show through the player's racket while that hides it before the serve.
+class SeeThroughServe : public Component {
+ public:
+  explicit SeeThroughServe(PlayerRacket& racket) : racket(racket) {}
+
+  void LateUpdate() override {
+    const float wanted = !racket->ball->play && HidesBall() ? 0.45f : 1;
+    if (alpha == wanted) return;
+    alpha = MoveTowards(alpha, wanted, 6 * Time::kStep);
+    for (Drawable* part : racket->RacketModel->FindAllBelow<Drawable>()) part->material.color.a = alpha;
+  }
+
+ private:
+  bool HidesBall() const {
+    constexpr float kBladeRadius = 0.13f;
+    const Vec3 eye = racket->mainCamea->mainCamera->GetNode().Position();
+    const Vec3 toBall = racket->ball->Position() - eye, toBlade = racket->RacketModel->Position() - eye;
+    return glm::length(toBlade) < glm::length(toBall) &&
+           glm::length(glm::cross(toBlade, glm::normalize(toBall))) < kBladeRadius;
+  }
+
+  Ref<PlayerRacket> racket;
+  float alpha = 1;
+};
+
 }  // namespace
 
 void AnimatePlayerSwing(PlayerRacket& racket, Node& swing) {
+  swing.Add<SeeThroughServe>(racket);
   Animator& animator = swing.Add<Animator>();
   animator.State("Ready");
   animator.State("Recover", 0.5f, [&](float t) { Pull(swing, {}, 0.08f + Ease::In(t)); });

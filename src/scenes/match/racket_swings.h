@@ -9,7 +9,7 @@ class RacketBase;
 // A racket's reach is far larger than its model. These move `swing`, the node between the two, so that the model is
 // seen to meet the ball.
 
-/// Whips the model through each ball that the player hits.
+/// Whips the model through each ball that the player hits, and keeps it from hiding the ball before a serve.
 void AnimatePlayerSwing(PlayerRacket& racket, Node& swing);
 
 /// Adds the animator with a state for each of the computer's motions.

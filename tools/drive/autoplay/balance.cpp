@@ -16,11 +16,13 @@ void PlayMatch(Driver& driver, Tally& tally) {
   Scenes::Load("Game");
   driver.Frame();
   driver.Run("tap EndAction");
-  const Scorer& scorer = Scenes::Root().AddChild("Scorer").Add<Scorer>(tally);
+  Scorer& scorer = Scenes::Root().AddChild("Scorer").Add<Scorer>(tally);
   while (!scorer.GameIsOver()) {
     const int hits = tally.hits;
     driver.Until([&] { return tally.hits > hits || scorer.GameIsOver(); }, kLongestLull, "nobody hit the ball");
   }
+  scorer.Remove();
+  driver.Frame();
 }
 
 std::string Describe(const Share& share) { return fmt::format("{:.0f}% of {}", 100 * share.Fraction(), share.all); }
@@ -40,8 +42,6 @@ Tally PlayForBalance(Driver& driver, int opponent, int points) {
   EnemyRacket::aiNumberSet = true;
   Tally tally;
   while (tally.points.all < points) PlayMatch(driver, tally);
-  Scenes::Load("Title");
-  driver.Frame();
   return tally;
 }
 

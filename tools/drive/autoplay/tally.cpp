@@ -48,7 +48,6 @@ std::string Scorer::ComputerShotKind() const {
 }
 
 void Scorer::NoteHit(bool byPlayer, std::string kind) {
-  if (ball->rallyEnd) return;
   if (flight) {
     SideOf(flight->byPlayer).shots[flight->kind].Add(true);
     SideOf(byPlayer).reached.Add(true);
@@ -58,11 +57,13 @@ void Scorer::NoteHit(bool byPlayer, std::string kind) {
 }
 
 void Scorer::LateUpdate() {
-  if (!flight) return;
-  const bool landsNow = !ball->noHit && !std::exchange(flight->landed, true);
-  // Only a let ends a rally by landing.
-  if (ball->rallyEnd && !landsNow) NoteRallyEnd();
-  if (ball->rallyEnd) flight.reset();
+  const bool landsNow = flight && !ball->noHit && !std::exchange(flight->landed, true);
+  if (std::exchange(rallyEnded, ball->rallyEnd) || !ball->rallyEnd) return;
+
+  const bool isLet = landsNow && ball->rallyCount == 1;
+  if (!flight) flight = {true, "missed-toss"};
+  if (!isLet) NoteRallyEnd();
+  flight.reset();
 }
 
 void Scorer::NoteRallyEnd() {

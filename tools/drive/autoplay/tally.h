@@ -63,5 +63,6 @@ class Scorer : public Component {
   Ref<PlayerRacket> player;
   Ref<EnemyRacket> enemy;
   std::optional<Flight> flight;
+  bool rallyEnded = false;
   int playerScore = 0, computerScore = 0;
 };
