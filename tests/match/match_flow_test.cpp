@@ -82,7 +82,7 @@ TEST(MatchFlow, APauseHoldsTheWaitForTheServe) {
   EXPECT_TRUE(game.Match().serveInterval);
   game.Run("back\n tap ForcedPauseButton\n tap PauseButton");
   EXPECT_NEAR(game.AwaitServe(), 3, 0.2);
-  game.Run("wait 0.5\n expect-text Double-tap");
+  game.Run("wait 0.5\n expect-text Swipe up");
 }
 
 TEST(MatchFlow, AContinueCostsCoinsAndResumesAtDeuceInTheDecidingGame) {

@@ -82,8 +82,8 @@ ContinueDialog::ContinueDialog(Node& canvas, Caption text, std::function<void(bo
 
 Node& BuildStageTutorial(Node& canvas) {
   Dialog dialog(canvas, "stageTutorialDialog", Text::HowToPlay);
-  AddTip(dialog, AddDoubleTapPicture, Text::GuideToss);
   AddTip(dialog, AddSwipePicture, Text::GuideSwipe);
+  AddTip(dialog, AddDoubleTapPicture, Text::GuideToss);
   dialog.Note(Text::GuideRules);
   dialog.Acknowledge(Text::Ok);
   return dialog.Root();

@@ -93,7 +93,7 @@ void BuildServeHint(Node& canvas, GameControllerBase& controller) {
   hint.name = "serveHint";
   hint.Add<Box>(kNight.WithAlpha(0.78f), 20);
   Pin(hint, {.left = 26, .right = 26, .bottom = kBannerHeight + 18});
-  AddStep(hint, AddDoubleTapPicture, Text::HintToss);
   AddStep(hint, AddSwipePicture, Text::HintSwipe);
+  AddStep(hint, AddDoubleTapPicture, Text::HintToss);
   hint.Add<ServeHint>(controller, hint.Add<CanvasGroup>(0.f));
 }
