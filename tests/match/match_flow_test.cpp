@@ -112,6 +112,18 @@ TEST(MatchFlow, AContinueCostsCoinsAndResumesAtDeuceInTheDecidingGame) {
   EXPECT_TRUE(game.Shows("winUI"));
 }
 
+TEST(MatchFlow, AVideoThatEndsAfterGivingUpDoesNotReviveTheMatch) {
+  UmpiredMatch game;
+  game.ChooseStage(2, 3, 1);
+  game.Boot("Game");
+  game.Begin();
+  game.Play("EEE");
+  game.Run("tap ContinueCancel");
+  game.Match().Continue(true);
+  EXPECT_TRUE(game.Match().pause);
+  EXPECT_EQ(Score(), "0 0 - 1 0");
+}
+
 TEST(MatchFlow, LeavingInTheMiddleOfTheDeuceBannerLeavesNoTrace) {
   UmpiredMatch game;
   game.ChooseCpuBattle(1, 3, 1);

@@ -14,6 +14,7 @@ void ContinueOffer::Open() const {
 
 bool ContinueOffer::Accept(bool videoContinue) const {
   using QL::GameHistory;
+  if (!GetNode().IsActive()) return false;  // A slow video can end after the offer was answered otherwise.
   const int cost = ServerSave::ContinueCost;
   if (videoContinue) {
     GameHistory::InsertVideo(GameHistory::VideoType::ContinueBonus);

@@ -11,7 +11,6 @@
 #include "match/flow/judge.h"
 #include "match/flow/progress.h"
 #include "online/clients/game_history.h"
-#include "shell/navigation/old_main_manager.h"
 #include "shell/navigation/scene_change.h"
 #include "shell/sound/sound_manager.h"
 
@@ -61,20 +60,13 @@ void GameControllerBase::PauseOff() {
   Time::scale = 1;
 }
 
-void GameControllerBase::StopPlay() {
-  leaving = true;
-  serveInterval = true;
-  Time::scale = 1;
-  OldMainManager::NewSceneBackAction({});
-}
-
 void GameControllerBase::TitleButton() {
-  StopPlay();
+  Time::scale = 1;
   SceneChange::FadeCanvasGroup(SceneName::Title);
 }
 
 void GameControllerBase::AdShow(Action endAction) {
-  StopPlay();
+  Time::scale = 1;
   SoundMuteSet();
   AdInterstitial::Show([endAction = std::move(endAction)] {
     endAction();

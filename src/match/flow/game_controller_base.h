@@ -68,9 +68,4 @@ class GameControllerBase : public Component {
 
   float playTime = 0;
   Outcome sendResult = Quit;
-  /// An exit was taken: whatever the ball still does no longer counts.
-  bool leaving = false;
-
- private:
-  void StopPlay();
 };

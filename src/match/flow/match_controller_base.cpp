@@ -37,7 +37,8 @@ Routine MatchControllerBase::RallyEnd(bool let, Action judgeAnim) {
     judgeAnim();
     co_await Seconds(judgeAnimTime);
   }
-  if (leaving) co_return;
+  // An exit from the pause dialog lets time run again, but what the ball does behind the ad or the fade must not count.
+  while (pause) co_await NextFrame();
   serveInterval = true;
   addInterval = 0;
   if (let) {
