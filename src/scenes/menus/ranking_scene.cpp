@@ -7,6 +7,7 @@
 #include "menus/preview/opponent_preview.h"
 #include "menus/ranking/ranking.h"
 #include "menus/ranking/ranking_manager.h"
+#include "scenes/kit/motion.h"
 #include "scenes/menus/help_dialog.h"
 #include "scenes/menus/opponent_list.h"
 #include "scenes/profile/profile_dialog.h"
@@ -54,13 +55,22 @@ Ranking& AddRankingRow(RankingManager& manager, int slot) {
   Node& veil = Fill(AddBox(card.content, {}, kNight.WithAlpha(0.45f)).GetNode());
   Pin(AddImage(veil, Icon("lock"), Vec2(24), kHaze).GetNode(), {.right = 14});
   row.selectLock = veil;
-  row.RacketOpenImage = Pin(AddRacketBadge(card.content, 36), {.left = -26});
+  row.RacketOpenImage = Pin(AddRacketBadge(card.content, 34), {.left = -20, .top = -9});
   return row;
 }
 
-void AddLeagueSwitch(Page& page, RankingManager& manager) {
-  PushButton closed(page.header, "ClosedLeague", Text::SecondLeague, Tone::Quiet, {});
-  closed.Sized(kSwitchSize).WithIcon(Icon("lock")).Control().interactable = false;
+/// Fills the room above first place.
+void AddTrophy(Node& track) {
+  constexpr float kRoom = kCentreFromTop - kRowPitch / 2;
+  Node& trophy = Pin(AddNode(track, "Trophy", Vec2(kRoom)), {.top = -kRoom});
+  Pulse(AddGlow(trophy, kRoom, kGold.WithAlpha(0.45f)).GetNode(), 0.08f, 2.4f);
+  AddImage(trophy, Icon("trophy"), Vec2(92), kGold);
+}
+
+/// While the second league is closed, its button leads to the help, which tells how it opens.
+void AddLeagueSwitch(Page& page, RankingManager& manager, const Dialog& help) {
+  PushButton closed(page.header, "ClosedLeague", Text::SecondLeague, Tone::Quiet, help.Opener());
+  closed.Sized(kSwitchSize).WithIcon(Icon("lock")).AddShade().Show();
   PushButton open(page.header, "ModeChange", "", Tone::Secondary, [&] { manager.ModeChange(); });
   open.Sized(kSwitchSize).WithIcon(Icon("transfer"));
   manager.modeChangeObjes = {closed.Root(), open.Root()};
@@ -100,8 +110,7 @@ void BuildRankingScene(Node& root) {
   for (int slot = 0; slot < std::ssize(list.rows.slots); ++slot) {
     manager.rankingNodeList.emplace_back(AddRankingRow(manager, slot));
   }
-  AddLeagueSwitch(page, manager);
-  DressForLeagues(page, manager);
+  AddTrophy(*list.rows.track);
 
   PushButton(footer, "RacketSelect", Text::Rackets, Tone::Quiet, RankingManager::RacketSelect).Wide(5);
   manager.vsText =
@@ -112,4 +121,6 @@ void BuildRankingScene(Node& root) {
   manager.rankingTutorialDialog = help.Root();
   manager.userSettingDialog = profile.Root();
   list.AddCornerButtons(help, profile);
+  AddLeagueSwitch(page, manager, help);
+  DressForLeagues(page, manager);
 }

@@ -47,6 +47,13 @@ StageSelectNode& AddStageRow(RowRecycler& rows, int slot) {
   return row;
 }
 
+/// Fills the room below stage 1, which is most of a new player's screen.
+void AddCourseStart(Node& track) {
+  Node& note = Pin(AddColumn(track), {.left = 76, .right = 76, .bottom = -164});
+  AddImage(note, Icon("flag"), Vec2(48), kHaze.WithAlpha(0.6f));
+  AddParagraph(note, Text::CourseStart, kBody, kHaze);
+}
+
 /// The skip buttons, in the gutter that the unselected rows leave on their left.
 Node& AddSkipButtons(Node& body, StageSelectManager& manager) {
   Node& rail = Pin(AddColumn(body, {.gap = 6, .fit = true}), {.left = 12, .bottom = 8});
@@ -142,6 +149,7 @@ void BuildStageSelectScene(Node& root) {
   for (int slot = 0; slot < std::ssize(list.rows.slots); ++slot) {
     manager.stageSelectNodes.emplace_back(AddStageRow(list.rows, slot));
   }
+  AddCourseStart(*list.rows.track);
   manager.skipButtons = AddSkipButtons(page.body, manager);
 
   PushButton(footer, "RacketSelectButton", Text::Rackets, Tone::Quiet, StageSelectManager::RacketSelectButton).Wide(5);
