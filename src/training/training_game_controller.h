@@ -1,7 +1,17 @@
 #pragma once
 
+#include "match/flow/game_controller_base.h"
+
+class ContinueOffer;
+class EnemyRacket;
+class Label;
+class OperationMonitor;
+class RacketOpenDialog;
+class StartPanel;
+class TrainingCheck;
+
 /// Runs one timed drill, or the tutorial. The menus set the statics before they load its scene.
-class TrainingGameController {
+class TrainingGameController : public GameControllerBase {
  public:
   enum class TrainingMenu { Break, Snipeing, Spin, Rally, Smash, Ring, Tutorial };
 
@@ -11,4 +21,81 @@ class TrainingGameController {
   static inline int trainingCost = 0;    ///< Points that another try at a free drill costs.
   static inline int sendTrainingID = 0;  ///< A free drill's number in the history, 1 to 12.
   static inline int TutorialNumber = 0;  ///< The tutorial's current step, 0 to 6.
+
+  // A continue loads the scene again, so what it needs to remember is static too.
+  static inline int CointinueCount = 0;         ///< Continues asked for in this drill.
+  static inline bool UseContinueCheck = false;  ///< The next scene goes on with this drill.
+  static inline int ContinuePoint = 0;          ///< The score that it goes on from.
+
+  static constexpr float kCountdownTime = 4;
+  /// From putting the ball back to the next feed.
+  static constexpr float intervalTime = 0.8f;
+
+  TrainingGameController();
+
+  const TrainingMenu menu;
+  bool ballServe = false;    ///< A ball that the computer fed is in play.
+  bool trainingEnd = false;  ///< The result is final.
+  float time = 0;            ///< Seconds left.
+
+  Ref<EnemyRacket> enemy;
+  Ref<OperationMonitor> operationMonitor;
+
+  // Only a drill has these.
+  Ref<TrainingCheck> trainingCheck;
+  Ref<StartPanel> stageContensCheck;
+  Ref<Node> startCount;
+  Ref<Label> trainingHintText, timeText, clearCheckText, continueText;
+  Ref<ContinueOffer> continueDialog;
+  Ref<RacketOpenDialog> racketOpenDialog;
+  Ref<Node> notEnoughPoints;
+
+  void Awake() override { Training = true; }
+  void Start() override;
+  void Update() override;
+  bool ServerIsPlayer() const override;
+  Routine RallyEnd(bool /*let*/, Action /*judgeAnim*/) override { return BallServeSet(); }
+  void PauseButton() override;
+
+  /// Puts the rackets and the ball back for a new rally.
+  void StartSet();
+  /// What follows a rally: the next feed, or the result.
+  Routine BallServeSet();
+  /// Shows a new score. One that reaches the target ends the drill, which is judged when the rally is over.
+  void ClearCountAdd(int count);
+  /// Gives up the time that is left, and resumes.
+  void TrainingEnd();
+
+  void Continue(bool videoContinue);
+  void ContinueCancel();
+  /// Back to the screen on which this drill was chosen.
+  void StageSelectButton();
+  /// The same from the pause dialog: the drill is posted as quit.
+  void PauseStageSelectButton();
+  void NextLevelButton() { NextStage(); }
+  /// The same stage again, for a life.
+  void TrainingResetButton();
+  /// The same free drill again, for a life and its points.
+  void Retraining();
+
+ private:
+  void DrillSet();
+  void TutorialSet();
+  void CountCheck();
+  Routine CountEnd();
+  void EndDrill();
+  void JudgeIfEnded();
+
+  void Result();
+  void ClearCheck(bool clear);
+  void ContinueCheck();
+  void ResultAction();
+  void SendResult() const;
+  static void ForgetContinues();
+
+  /// By how much continues have lowered `ClearCount`.
+  static inline int continueRelief = 0;
+
+  bool countEnd = false;     ///< The countdown is over.
+  bool resultCheck = false;  ///< The drill has been judged, or quit.
 };

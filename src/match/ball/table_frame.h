@@ -13,5 +13,6 @@ inline constexpr int kTableLayer = 9;
 inline constexpr char kTableTag[] = "Table";
 inline constexpr char kNetTag[] = "Net";
 inline constexpr char kBallTag[] = "Ball";
+inline constexpr char kBoundMarkTag[] = "BoundMark";
 
 }  // namespace TableFrame

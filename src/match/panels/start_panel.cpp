@@ -11,6 +11,7 @@
 #include "shell/text/local_names.h"
 #include "text/common.h"
 #include "text/match.h"
+#include "training/training_game_controller.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void StageContensCheck::Write() const {
   const StageMst& stage = MstData::StageMsts.at(std::max(StageMst::StageNum - 1, 0));
   title->SetText(fmt::format("Stage {}", StageMst::StageNum));
   if (StageMst::TrainingStage) {
-    scoreText->SetText(Localization::Format(Text::DrillTarget, stage.score));
+    scoreText->SetText(Localization::Format(Text::DrillTarget, TrainingGameController::ClearCount));
     setText->SetText(Localization::Format(Text::DrillTime, stage.trainingTime));
     levelText->SetText(fmt::format("{} : {}", Text::DrillLevel(), stage.trainingLevel + 1));
   } else {

@@ -60,9 +60,13 @@ void StageResult::ScoreWrite(bool winIsPlayer, const std::string& score) const {
   (winIsPlayer ? scoreText : losScoreText)->SetText(score);
 }
 
-std::string StageResult::Heading() const { return "Stage " + std::to_string(StageMst::StageNum); }
+std::string StageResult::Heading() const {
+  return GameControllerBase::StageGame ? "Stage " + std::to_string(StageMst::StageNum) : "";
+}
 
-bool StageResult::HasNextLevel() const { return StageMst::StageNum < MstData::kStageCount; }
+bool StageResult::HasNextLevel() const {
+  return GameControllerBase::StageGame && StageMst::StageNum < MstData::kStageCount;
+}
 
 std::string WorldTourResult::Heading() const {
   if (PlayGameController::GimmickGame) return {};

@@ -14,8 +14,8 @@
 #include "scenes/menus/help_dialog.h"
 #include "scenes/menus/opponent_list.h"
 #include "scenes/profile/profile_dialog.h"
+#include "scenes/props/drill_picture.h"
 #include "scenes/props/gimmick_picture.h"
-#include "scenes/props/mode_pictures.h"
 #include "text/common.h"
 #include "text/stage_menus.h"
 
@@ -145,7 +145,7 @@ void BuildStageSelectScene(Node& root) {
   manager.list = list.rows;
   manager.preview = list.preview;
   manager.tableImages = GimmickPicture;
-  manager.trainingImages = DrillPicture;
+  manager.trainingImages = [](int drill) { return DrillPicture(drill); };
   for (int slot = 0; slot < std::ssize(list.rows.slots); ++slot) {
     manager.stageSelectNodes.emplace_back(AddStageRow(list.rows, slot));
   }

@@ -1,5 +1,0 @@
-#include "scenes/props/mode_pictures.h"
-
-#include "scenes/props/table_picture.h"
-
-const Texture& DrillPicture(int /*drillNumber*/) { return TablePicture(); }
