@@ -8,6 +8,7 @@
 
 #include "drive/autoplay/autoplayer.h"
 #include "drive/autoplay/balance.h"
+#include "drive/autoplay/drill_balance.h"
 #include "drive/driver.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
@@ -171,6 +172,11 @@ void Balance(Driver& driver, Words& words) {
   *driver.answers << Describe(PlayForBalance(driver, opponent, points)) << std::endl;
 }
 
+void BalanceDrills(Driver& driver, Words& words) {
+  const int first = words.NextNumber<int>(), last = words.NextNumber<int>(), tries = words.NextNumber<int>();
+  PlayCourseDrills(driver, first, last, tries, *driver.answers);
+}
+
 void Expect(Driver&, Words& words) {
   const std::string stored = Stored(words.Next());
   if (stored != words.Rest()) throw DriveError(fmt::format("it is {}", stored));
@@ -205,6 +211,7 @@ const std::map<std::string, Command> kCommands = {
     {"autoplay", Autoplay},
     {"table", Table},
     {"balance", Balance},
+    {"balance-drills", BalanceDrills},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, words.NextNumber()); }},
     {"get", [](Driver& driver, Words& words) { *driver.answers << Stored(words.Next()) << std::endl; }},
     {"expect", Expect},

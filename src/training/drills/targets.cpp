@@ -33,7 +33,7 @@ void Throw(Node& piece, Vec3 ballPosition, Vec3 ballVelocity) {
 
 }  // namespace
 
-void DrillTarget::Update() { Shape().SetEnabled(Controller().playerShot); }
+void DrillTarget::LateUpdate() { Shape().SetEnabled(Controller().playerShot); }
 
 TrainingGameController& DrillTarget::Controller() const { return *check->trainingGameController; }
 
@@ -69,8 +69,8 @@ void BreakObje::BreakSet(TrainingCheck& scorer) {
   GetNode().SetPosition(positions.at(Random::Range(0, static_cast<int>(positions.size()))));
 }
 
-void BreakObje::Update() {
-  BlockTarget::Update();
+void BreakObje::LateUpdate() {
+  BlockTarget::LateUpdate();
   Shape().isTrigger = Controller().player->hitNumber == HitNumber::Smash;
 }
 
@@ -89,9 +89,9 @@ void SnipeingObje::SnipeingSet(TrainingCheck& scorer) {
   GetNode().SetPosition({Random::Range(least.x, most.x), TableFrame::kTop, Random::Range(least.y, most.y)});
 }
 
-void SnipeingObje::Update() {
+void SnipeingObje::LateUpdate() {
   // A zone that is laid after the shot has landed waits for the next one.
-  if (!Controller().playerShot || Controller().ball->noHit) DrillTarget::Update();
+  if (!Controller().playerShot || Controller().ball->noHit) DrillTarget::LateUpdate();
 }
 
 void SnipeingObje::OnTriggerEnter(Collider& other) {

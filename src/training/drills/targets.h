@@ -17,7 +17,8 @@ class DrillTarget : public Component {
   /// When it has been hit.
   Event<> onHit;
 
-  void Update() override;
+  /// Late, so that the collider is off before the step that follows the ball's put-back, perhaps into the target.
+  void LateUpdate() override;
 
  protected:
   TrainingGameController& Controller() const;
@@ -48,7 +49,7 @@ class BreakObje : public BlockTarget {
   /// Stands it on one of its positions.
   void BreakSet(TrainingCheck& scorer);
 
-  void Update() override;
+  void LateUpdate() override;
   void OnTriggerEnter(Collider& other) override;
 };
 
@@ -60,7 +61,7 @@ class SnipeingObje : public DrillTarget {
   /// Lays it anywhere on the far half.
   void SnipeingSet(TrainingCheck& scorer);
 
-  void Update() override;
+  void LateUpdate() override;
   void OnTriggerEnter(Collider& other) override;
 };
 

@@ -1,5 +1,6 @@
 #include "drive/autoplay/autoplayer.h"
 
+#include "drive/autoplay/drill_tactics.h"
 #include "engine/scene/scenes.h"
 #include "match/ball/ball_base.h"
 #include "match/flow/game_controller_base.h"
@@ -72,7 +73,8 @@ void Autoplayer::FindRackets() {
 }
 
 bool Autoplayer::RallyIsOn() const {
-  if (!racket || GameControllerBase::gameEnd) return false;
+  // The last ball of a drill counts even when its time has run out.
+  if (!racket || (GameControllerBase::gameEnd && !GameControllerBase::Training)) return false;
   const GameControllerBase& controller = *racket->gameControllerBase;
   return !controller.pause && !controller.serveInterval && !racket->ball->rallyEnd;
 }
@@ -134,6 +136,7 @@ Routine Autoplayer::Return() {
     if (!step) {
       const float opponentX = opponent ? racket->Mirrored(opponent->Position()).x : 0;
       intent = ChooseIntent({stretch, watcher->Speed(), hand->Spot().x, opponentX}, skill, random);
+      AdaptToDrill(intent, *racket, stretch, skill.aimError * Noise(random));
     }
 
     const auto [ball, frames] = MeetingFor(intent.kind, stretch);

@@ -39,14 +39,13 @@ StrokeKind ChooseKind(std::span<const Moment> stretch, const Skill& skill, Rando
   return static_cast<StrokeKind>(std::ranges::upper_bound(weights, random.Range(0, weights.back())) - weights.begin());
 }
 
-/// Roughly normal, with a standard deviation of 1.
+}  // namespace
+
 float Noise(RandomSource& random) {
   float sum = 0;
   for (int i = 0; i < 6; ++i) sum += random.Range(-1.f, 1.f);
   return sum / std::sqrt(2.f);
 }
-
-}  // namespace
 
 Intent ChooseIntent(const Situation& situation, const Skill& skill, RandomSource& random) {
   Intent intent{ChooseKind(situation.stretch, skill, random)};
@@ -80,6 +79,7 @@ Vec2 SwipeStep(float strength, float sideSpeed) {
 
 Vec2 StrokeStep(const Intent& intent, Vec3 ball) {
   constexpr float kDrawBack = 0.015f;
+  if (intent.sideSpeed) return SwipeStep(intent.strength, *intent.sideSpeed);
   switch (intent.kind) {
     case Lob:
     case Short: return {};

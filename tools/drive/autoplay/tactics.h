@@ -13,6 +13,8 @@ struct Intent {
   float strength = 0;
   /// Where across the far half the ball should land.
   float aimX = 0;
+  /// For a shot at a drill's target: how fast the ball should move sideways. `aimX` then only says which way to hook.
+  std::optional<float> sideSpeed{};
   float placeError = 0;
   int timingError = 0;
 };
@@ -24,6 +26,9 @@ struct Situation {
   float ballSpeed;
   float ownX, opponentX;
 };
+
+/// Roughly normal, with a standard deviation of 1.
+float Noise(RandomSource& random);
 
 Intent ChooseIntent(const Situation& situation, const Skill& skill, RandomSource& random);
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <ostream>
+
+class Driver;
+
+/// Lets the autoplayer try each drill among the course's stages `first` to `last`, with the progress racket that the
+/// course has given by then, and writes a line for each. Fails if one was never cleared.
+void PlayCourseDrills(Driver& driver, int first, int last, int tries, std::ostream& out);
