@@ -6,6 +6,16 @@
 
 namespace {
 
+/// Calls a function before each picture.
+class Follower : public Component {
+ public:
+  explicit Follower(Action follow) : follow(std::move(follow)) {}
+  void LateUpdate() override { follow(); }
+
+ private:
+  Action follow;
+};
+
 Animator::Clip& AddMotion(Node& node, float seconds, Animator::Pose pose) {
   return node.Add<Animator>(Animator::Clock::Unscaled).State("Motion", seconds, std::move(pose));
 }
@@ -36,3 +46,5 @@ Node& PopIn(Node& node, float delay) {
   });
   return node;
 }
+
+void EachFrame(Node& node, Action action) { node.Add<Follower>(std::move(action)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/event.h"
+
 class Node;
 
 // Small motions for any interface node. They run on through a pause, and begin again each time the node is shown.
@@ -12,3 +14,6 @@ Node& Bob(Node& node, float height = 6, float seconds = 2);
 Node& Spin(Node& node, float secondsPerTurn);
 /// Springs up from nothing after `delay` seconds.
 Node& PopIn(Node& node, float delay = 0);
+
+/// Calls `action` before each picture while the node is shown: for something that follows the state of play.
+void EachFrame(Node& node, Action action);

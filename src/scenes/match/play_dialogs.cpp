@@ -17,16 +17,6 @@ using namespace Theme;
 
 namespace {
 
-/// Calls a function before each picture.
-class Follower : public Component {
- public:
-  explicit Follower(Action follow) : follow(std::move(follow)) {}
-  void LateUpdate() override { follow(); }
-
- private:
-  Action follow;
-};
-
 /// A sunken row: what `addPicture` adds, and a sentence beside it.
 void AddTip(Dialog& dialog, Node& (*addPicture)(Node&), Caption text) {
   Node& row = AddRow(dialog.Body(), 80, {.gap = 12, .padding = 8});
@@ -43,7 +33,7 @@ Node& AddLayerWhile(Node& canvas, std::string name, std::function<bool()> condit
   Node& holder = Fill(AddNode(canvas, "Layer"));
   Node& layer = Fill(AddNode(holder, std::move(name)));
   layer.Hide();
-  holder.Add<Follower>([&layer, condition = std::move(condition)] { layer.SetActive(condition()); });
+  EachFrame(holder, [&layer, condition = std::move(condition)] { layer.SetActive(condition()); });
   return layer;
 }
 

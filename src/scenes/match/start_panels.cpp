@@ -134,7 +134,10 @@ StartPanel& BuildMatchPanel(Node& canvas, MatchMode mode, const Contender& playe
 StageContensCheck& BuildDrillPanel(Node& canvas, Sprite picture) {
   StageContensCheck& panel = BuildStagePanel(canvas, {"target", "clock", "chart"});
   Node& stand = AddNode(panel.GetNode(), "Drill", {}, {0, kStageHeight});
-  AddRays(stand, 330, kSky.WithAlpha(0.6f));
-  PopIn(AddImage(stand, std::move(picture), Vec2(230)).GetNode(), 0.3f);
+  AddRays(stand, 440, kSky.WithAlpha(0.6f));
+  Node& frame = PopIn(AddNode(stand, "Frame", Vec2(250)), 0.3f);
+  frame.Add<Box>(kSky, 28);
+  AddBox(frame, Vec2(242), kBackdropTop, 24).bottomColor = kBackdropBottom;
+  AddImage(frame, std::move(picture), Vec2(230));
   return panel;
 }

@@ -15,6 +15,8 @@ namespace {
 
 /// Marks on the table lie this far above it.
 constexpr float kHover = 0.003f;
+/// The pieces of a block dwindle away in this time.
+constexpr float kCrumbleTime = 0.75f;
 const Material kMark{.lit = false, .blend = Blend::Transparent, .twoSided = true, .order = -1};
 
 /// Lays a figure of the xy plane on the table, its top towards the far end.
@@ -62,6 +64,8 @@ Node& AddBlock(Node& parent, Vec3 size, Vec3 centre, glm::ivec3 bricks, Color co
     piece.localPosition = centre + (Vec3(cell) + 0.5f) * brickSize - size / 2.f;
     piece.Add<MeshRenderer>(brick);
     piece.Add<BoxCollider>(brickSize * 0.9f);
+    piece.Add<Animator>().State("Crumble", kCrumbleTime,
+                                [&piece](float t) { piece.localScale = Vec3(1 - 0.95f * Ease::InCubic(t)); });
     whole.Add(brick.Move(piece.localPosition));
   }
   block.AddChild("Panel").Add<MeshRenderer>(std::move(whole), Material{.gloss = 0.5f});
@@ -70,15 +74,15 @@ Node& AddBlock(Node& parent, Vec3 size, Vec3 centre, glm::ivec3 bricks, Color co
 
 /// An arrow on the table that swings out past the shield's right side and back in behind it.
 Mesh BendArrow() {
-  const auto path = [](float t) { return Vec2(0.1f + 0.15f * std::sin(0.86f * kPi * t), Lerp(-0.42f, 0.36f, t)); };
+  const auto path = [](float t) { return Vec2(0.12f + 0.18f * std::sin(0.75f * kPi * t), Lerp(-0.42f, 0.3f, t)); };
   const auto across = [&](float t) {
     const Vec2 along = glm::normalize(path(t + 0.01f) - path(t));
     return Vec2(along.y, -along.x);
   };
   Mesh arrow = shapes::Grid(12, 1, [&](Vec2 at) {
-    return Vertex{Vec3(path(at.x) + across(at.x) * (at.y - 0.5f) * 0.045f, 0), {0, 0, -1}, {}, kGold.WithAlpha(at.x)};
+    return Vertex{Vec3(path(at.x) + across(at.x) * (at.y - 0.5f) * 0.055f, 0), {0, 0, -1}, {}, kGold.WithAlpha(Clamp01(2 * at.x))};
   });
-  const Vec2 side = across(1) * 0.06f;
+  const Vec2 side = across(1) * 0.08f;
   return arrow.Add(
       shapes::Polygon({path(1) - side, path(1) + side, path(1) + Vec2(-side.y, side.x) * 2.f}).Paint(kGold));
 }
@@ -103,9 +107,9 @@ Node& AddShield(Node& parent) {
     frame.Add(shapes::Box({kPost, size.y, size.z}).Move({side * (size.x - kPost), size.y / 2, 0}));
     frame.Add(shapes::Box({size.x, kPost, size.z}).Move({0, size.y / 2 + side * (size.y - kPost), 0}));
   }
-  shield.Add<MeshRenderer>(frame.Paint(kSilver), Material{.gloss = 0.7f});
+  shield.Add<MeshRenderer>(frame.Paint(kMist), Material{.lit = false});
   const Mesh glass = shapes::Quad(Vec2(size)).Move({0, size.y / 2, 0}).Paint([](const Vertex& corner) {
-    return kNight.WithAlpha(corner.position.y > 0 ? 0.25f : 0.75f);
+    return kNight.WithAlpha(corner.position.y > 0 ? 0.55f : 0.95f);
   });
   shield.AddChild("Glass").Add<MeshRenderer>(glass, Material{.lit = false, .blend = Blend::Transparent});
   shield.AddChild("Arrows").Add<MeshRenderer>(Flat(BendArrow().Add(BendArrow().Scale({-1, 1, 1}))), kMark);

@@ -16,7 +16,7 @@ Node& AddBreakBlock(Node& parent);
 Node& AddSpinBlock(Node& parent);
 
 /// The pane that guards it, which stands on its node, with arrows that lead round it.
-inline constexpr Vec3 kShieldSize{0.22f, 0.42f, 0.02f};
+inline constexpr Vec3 kShieldSize{0.22f, 0.36f, 0.02f};
 Node& AddShield(Node& parent);
 
 /// A glowing square of one unit that lies on the table.

@@ -3,9 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/curve.h"
 #include "engine/ui/canvas.h"
-#include "match/flow/continue_offer.h"
 #include "match/panels/start_panel.h"
-#include "match/result/result.h"
 #include "scenes/kit/motion.h"
 #include "scenes/match/play_dialogs.h"
 #include "shell/sound/play_sound.h"
@@ -17,14 +15,9 @@ using namespace Theme;
 
 namespace {
 
-constexpr Color kPlate = kNight.WithAlpha(0.82f);
+constexpr Color kPlate = kNight.WithAlpha(0.92f);
 /// The clock turns red for the last seconds.
 constexpr float kHurryTime = 5;
-
-/// Calls a function before each picture.
-void EachFrame(Node& node, Action action) {
-  node.Add<Animator>(Animator::Clock::Unscaled).State("Follow", 1, [action](float) { action(); }).Loop();
-}
 
 /// Makes a label jump and flash whenever its text changes.
 void JumpOnChange(Label& label) {
@@ -102,7 +95,7 @@ void AddRallyCounter(Node& hud, const TrainingCheck& check) {
 
 Node& AddCountdown(Node& hud) {
   constexpr int kBeats = static_cast<int>(TrainingGameController::kCountdownTime);
-  Node& count = AddNode(hud, "startCount", {}, {0, -70});
+  Node& count = AddNode(hud, "startCount", {}, {0, 10});
   Label& label = AddLoudLabel(count, 110, kWhite);
   count.Add<PlaySound>(SoundName::Se::ME_TrainingStart);
   count.Add<Animator>().State("Count", kBeats, [&label, &group = count.Add<CanvasGroup>()](float t) {
