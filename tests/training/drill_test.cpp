@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/racket_data.h"
 #include "data/save_data.h"
-#include "data/server_save.h"
 #include "drive/driver.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
@@ -55,7 +53,10 @@ struct Gym : Driver {
     Until([] { return Controller().ballServe; }, 10, "no ball was fed");
   }
 
-  void Fail() { Run("until hidden startCount\n back\n tap TrainingEnd\n until shown continueDialog"); }
+  void Fail() {
+ Until([] { return !Controller().pause; }, 10, "the drill did not begin");
+ Run("back\n tap TrainingEnd\n until shown continueDialog\n wait 0.5");
+}
 
   void ContinueStage() {
     Run("tap Continue");
@@ -143,7 +144,7 @@ TEST(Drills, ABallThatIsPutBackInsideABlockDoesNotBreakIt) {
   gym.AwaitFeed();
   Drill& drill = Gym::Controller();
   Scenes::Root().FindBelow<SpinBreakObje>()->GetNode().SetPosition({0, 1, 1.4f});
-  gym.Wait(0.5);
+  gym.Run("touch 0 down 224 -345\n wait 0.5");
   drill.playerShot = true;
   gym.Until([&] { return !drill.ballServe; }, 10, "the ball was not put back");
   gym.Wait(0.5);
@@ -162,6 +163,12 @@ TEST(Drills, TheRallyScoreIsTheBestRally) {
     gym.Run("touch 0 up 224 -345\n expect-text 3/8");
     EXPECT_EQ(Gym::Score(), 3);
   }
+}
+
+TEST(Drills, ARacketLeftAloneDoesNotKeepTheRallyGoing) {
+  Gym gym;
+  gym.StartFree(Rally, 0);
+  gym.Run("until shown continueDialog within 70");
 }
 
 TEST(Drills, TheClockWaitsForTheCountdownAndTheResultForTheBall) {
@@ -183,12 +190,12 @@ TEST(DrillContinue, ARallysTargetFallsWithEachContinueAndIsWholeAgainForARetry) 
     gym.Fail();
     gym.Run(std::string("expect-text ") + offer);
     gym.ContinueStage();
-    gym.Run(std::string("expect-text Target : ") + target + "\n tap EndAction\n wait 0.1\n expect-text 0/" + target);
+    gym.Run(std::string("wait 1\n expect-text Target : ") + target + "\n tap EndAction\n wait 0.1\n expect-text 0/" + target);
   }
   EXPECT_EQ(SaveData::CoinCount, 400);
 
   gym.Fail();
-  gym.Run("tap ContinueCancel\n expect-text 0/1\n tap TrainingResetButton\n tap CloseInterstitial");
+  gym.Run("tap ContinueCancel\n wait 1\n expect-text 0/1\n tap TrainingResetButton\n tap CloseInterstitial");
   gym.AwaitScene();
   gym.Run("tap EndAction\n wait 0.1\n expect-text 0/8");
 }
@@ -210,6 +217,7 @@ TEST(DrillResult, AFirstClearIsSavedWithItsLifeAndOnlyItsOwnStageEarnsARacket) {
   for (const auto [stage, lives, racketOwned] : clears) {
     gym.StartStage(stage);
     SaveData::LifeCount = 2;
+    SaveData::LifeCounter = 600;
     gym.AwaitFeed();
     while (!Drill::gameEnd) Gym::Controller().trainingCheck->TargetHit();
     gym.Run("until shown winUI");
@@ -228,7 +236,7 @@ TEST(DrillResult, RetrainingTakesItsLifeAndPointsTogetherOrNotAtAll) {
   gym.StartFree(Break, 1);
   gym.Fail();
   SaveData::PointCount = 19;
-  gym.Run("tap ContinueCancel\n tap Retraining\n until shown notEnoughPoints\n expect-text Not enough points\n back");
+  gym.Run("tap ContinueCancel\n tap Retraining\n until shown notEnoughPoints\n wait 0.5\n expect-text Not enough points\n back");
   EXPECT_EQ(SaveData::LifeCount, 5);
 
   SaveData::PointCount = 25;
@@ -262,7 +270,9 @@ TEST(DrillResult, EachDrillIsPostedOnceWhenItIsFinal) {
   gym.StartStage(kBreak9);
   gym.Fail();
   gym.ContinueStage();
-  gym.Run("tap EndAction\n until hidden startCount\n back\n tap PauseStageSelectButton\n tap CloseInterstitial");
+  gym.Run("tap EndAction");
+ gym.AwaitFeed();
+ gym.Run("back\n tap PauseStageSelectButton\n tap CloseInterstitial");
   gym.Run("until scene StageSelect");
   EXPECT_EQ(posted("InsertGameStage", {"stage_number", "continue_count", "set_point", "result"}), "256;1;8;2;");
   EXPECT_EQ(posted("InsertDiamondUse", {"type_id", "use_num"}), "3;50;");

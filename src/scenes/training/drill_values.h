@@ -12,7 +12,10 @@ namespace DrillValues {
 
 /// Across the table, where the ball is fed.
 inline constexpr float kFeedX = 0.1f;
+
 inline constexpr std::array<int, 3> kRallyOpponents{50, 75, 99};
+/// How far from the centre line they place the ball.
+inline constexpr ByLevel kRallyWidth{0.55f, 0.6f, 0.65f};
 
 inline constexpr ByLevel kBreakSize{0.4f, 0.33f, 0.27f};
 inline constexpr std::array<Vec3, 6> kBreakPositions{{{-0.42f, kTableHeight, 0.7f},

@@ -29,6 +29,12 @@ void EquipFeeder(Node& root, EnemyRacketTraining& enemy) {
   enemy.aimPosition = AddAim(root, DrillValues::kFeedX);
   for (const float x : DrillValues::kSpinFeedX) enemy.spinAimPositions.emplace_back(AddAim(root, x));
   enemy.rallyAiNumber = DrillValues::kRallyOpponents;
+  if (enemy.trainingGameController->menu != TrainingGameController::TrainingMenu::Rally) return;
+
+  // Balls aimed at the racket would come back off it with no finger on the screen.
+  enemy.enemyStyle = EnemyMst::EnemyStyle::OppositeSide;
+  enemy.aI->AimSidePositionLeft = enemy.aI->AimSidePositionRight =
+      DrillValues::kRallyWidth.at(TrainingGameController::trainingLevel);
 }
 
 TrainingCourt AddCourt(Node& root, TrainingGameController& controller) {
