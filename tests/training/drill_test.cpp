@@ -54,9 +54,9 @@ struct Gym : Driver {
   }
 
   void Fail() {
- Until([] { return !Controller().pause; }, 10, "the drill did not begin");
- Run("back\n tap TrainingEnd\n until shown continueDialog\n wait 0.5");
-}
+    Until([] { return !Controller().pause; }, 10, "the drill did not begin");
+    Run("back\n tap TrainingEnd\n until shown continueDialog\n wait 0.5");
+  }
 
   void ContinueStage() {
     Run("tap Continue");
@@ -190,7 +190,8 @@ TEST(DrillContinue, ARallysTargetFallsWithEachContinueAndIsWholeAgainForARetry) 
     gym.Fail();
     gym.Run(std::string("expect-text ") + offer);
     gym.ContinueStage();
-    gym.Run(std::string("wait 1\n expect-text Target : ") + target + "\n tap EndAction\n wait 0.1\n expect-text 0/" + target);
+    gym.Run(std::string("wait 1\n expect-text Target : ") + target + "\n tap EndAction\n wait 0.1\n expect-text 0/" +
+            target);
   }
   EXPECT_EQ(SaveData::CoinCount, 400);
 
@@ -211,9 +212,7 @@ TEST(DrillContinue, AFreeDrillKeepsItsLoweredTarget) {
 TEST(DrillResult, AFirstClearIsSavedWithItsLifeAndOnlyItsOwnStageEarnsARacket) {
   Gym gym;
   for (int racketId = 1; racketId <= 4; ++racketId) SaveData::RacketOpenRecord(racketId, 1);
-  const struct {
-    int stage, lives, racketOwned;
-  } clears[] = {{kSnipe16, 3, 0}, {kSnipe16, 2, 0}, {kBreak15, 3, 1}};
+  const struct { int stage, lives, racketOwned; } clears[] = {{kSnipe16, 3, 0}, {kSnipe16, 2, 0}, {kBreak15, 3, 1}};
   for (const auto [stage, lives, racketOwned] : clears) {
     gym.StartStage(stage);
     SaveData::LifeCount = 2;
@@ -236,7 +235,9 @@ TEST(DrillResult, RetrainingTakesItsLifeAndPointsTogetherOrNotAtAll) {
   gym.StartFree(Break, 1);
   gym.Fail();
   SaveData::PointCount = 19;
-  gym.Run("tap ContinueCancel\n tap Retraining\n until shown notEnoughPoints\n wait 0.5\n expect-text Not enough points\n back");
+  gym.Run(
+      "tap ContinueCancel\n tap Retraining\n until shown notEnoughPoints\n wait 0.5\n expect-text Not enough points\n "
+      "back");
   EXPECT_EQ(SaveData::LifeCount, 5);
 
   SaveData::PointCount = 25;
@@ -271,8 +272,8 @@ TEST(DrillResult, EachDrillIsPostedOnceWhenItIsFinal) {
   gym.Fail();
   gym.ContinueStage();
   gym.Run("tap EndAction");
- gym.AwaitFeed();
- gym.Run("back\n tap PauseStageSelectButton\n tap CloseInterstitial");
+  gym.AwaitFeed();
+  gym.Run("back\n tap PauseStageSelectButton\n tap CloseInterstitial");
   gym.Run("until scene StageSelect");
   EXPECT_EQ(posted("InsertGameStage", {"stage_number", "continue_count", "set_point", "result"}), "256;1;8;2;");
   EXPECT_EQ(posted("InsertDiamondUse", {"type_id", "use_num"}), "3;50;");

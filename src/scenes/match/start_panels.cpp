@@ -134,6 +134,7 @@ StartPanel& BuildMatchPanel(Node& canvas, MatchMode mode, const Contender& playe
 StageContensCheck& BuildDrillPanel(Node& canvas, Sprite picture) {
   StageContensCheck& panel = BuildStagePanel(canvas, {"target", "clock", "chart"});
   Node& stand = AddNode(panel.GetNode(), "Drill", {}, {0, kStageHeight});
+  stand.SetSiblingIndex(1);  // Its rays shine between the veil and the card.
   AddRays(stand, 440, kSky.WithAlpha(0.6f));
   Node& frame = PopIn(AddNode(stand, "Frame", Vec2(250)), 0.3f);
   frame.Add<Box>(kSky, 28);

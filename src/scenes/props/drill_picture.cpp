@@ -41,7 +41,7 @@ void AddRacket(Node& set, int index, Vec3 onTable, float roll) {
 }
 
 void SetUpBreak(Node& set) {
-  Stand(AddBreakBlock(set), {0, 0, 0.6f}, Vec3(0.72f));
+  Stand(AddBreakBlock(set), {0, 0, 0.4f}, Vec3(0.68f));
   AddFlight(set, {0.5f, 0.2f, -1.35f}, {0.3f, 0.25f, -0.1f}, {0, 0.05f, 0});
 }
 
@@ -51,14 +51,14 @@ void SetUpSnipe(Node& set) {
 }
 
 void SetUpSpin(Node& set) {
-  Stand(AddSpinBlock(set), {-0.1f, 0.3f, 1.05f}, Vec3(0.55f));
-  Stand(AddShield(set), {-0.1f, 0, 0.2f}, {2.2f, 1, 1});
+  Stand(AddSpinBlock(set), {-0.1f, 0.24f, 0.9f}, Vec3(0.48f));
+  Stand(AddShield(set), {-0.1f, 0, 0.12f}, {2, 0.9f, 1});
   AddFlight(set, {-0.2f, 0.1f, -1.35f}, {0.38f, 0.25f, 0.75f}, {0.5f, 0.05f, 0});
 }
 
 void SetUpRally(Node& set) {
   AddRacket(set, 0, {0.45f, 0.35f, -1.05f}, 35);
-  AddRacket(set, 1, {-0.42f, 0.35f, 1.1f}, -35);
+  AddRacket(set, 1, {-0.42f, 0.28f, 0.95f}, -35);
   AddFlight(set, {0.15f, 0.3f, -0.9f}, {0.1f, 0.35f, 0.8f}, {-0.1f, 0.3f, 0});
 }
 

@@ -80,7 +80,10 @@ Mesh BendArrow() {
     return Vec2(along.y, -along.x);
   };
   Mesh arrow = shapes::Grid(12, 1, [&](Vec2 at) {
-    return Vertex{Vec3(path(at.x) + across(at.x) * (at.y - 0.5f) * 0.055f, 0), {0, 0, -1}, {}, kGold.WithAlpha(Clamp01(2 * at.x))};
+    return Vertex{Vec3(path(at.x) + across(at.x) * (at.y - 0.5f) * 0.055f, 0),
+                  {0, 0, -1},
+                  {},
+                  kGold.WithAlpha(Clamp01(2 * at.x))};
   });
   const Vec2 side = across(1) * 0.08f;
   return arrow.Add(

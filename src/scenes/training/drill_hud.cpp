@@ -88,7 +88,7 @@ Label& AddLoudLabel(Node& parent, float fontSize, Color color) {
 /// The hits of the rally that is running, beside the table's far end.
 void AddRallyCounter(Node& hud, const TrainingCheck& check) {
   Node& counter = AddLayerWhile(hud, "rallyCounter", [&check] { return check.rallyCount > 0; });
-  Label& hits = Place(AddLoudLabel(counter, 54, kWhite), {-168, 236});
+  Label& hits = Place(AddLoudLabel(counter, 54, kWhite), {-172, 130});
   EachFrame(counter, [&hits, &check] { hits.SetText(std::to_string(check.rallyCount)); });
   JumpOnChange(hits);
 }

@@ -57,10 +57,11 @@ void PlayCourseDrills(Driver& driver, int first, int last, int tries, std::ostre
       scores += drill.trainingCheck->scoreCount;
       spare = std::max(spare, drill.time);
     }
-    out << fmt::format("stage {}, {} level {}, {} in {} s, racket {}: cleared {} of {}, mean score {:.1f}, at best "
-                       "{:.1f} s to spare\n",
-                       number, kDrillNames.at(stage.stageNumber), stage.trainingLevel, stage.score, stage.trainingTime,
-                       racket, clears, tries, static_cast<double>(scores) / tries, spare);
+    out << fmt::format(
+        "stage {}, {} level {}, {} in {} s, racket {}: cleared {} of {}, mean score {:.1f}, at best "
+        "{:.1f} s to spare\n",
+        number, kDrillNames.at(stage.stageNumber), stage.trainingLevel, stage.score, stage.trainingTime, racket, clears,
+        tries, static_cast<double>(scores) / tries, spare);
     if (clears == 0) uncleared.push_back(number);
   }
   if (!uncleared.empty()) throw DriveError(fmt::format("never cleared: {}", fmt::join(uncleared, ", ")));
