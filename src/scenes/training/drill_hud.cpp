@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/curve.h"
-#include "engine/ui/canvas.h"
 #include "match/panels/start_panel.h"
 #include "scenes/kit/motion.h"
 #include "scenes/match/play_dialogs.h"
@@ -98,14 +97,12 @@ Node& AddCountdown(Node& hud) {
   Node& count = AddNode(hud, "startCount", {}, {0, 10});
   Label& label = AddLoudLabel(count, 110, kWhite);
   count.Add<PlaySound>(SoundName::Se::ME_TrainingStart);
-  count.Add<Animator>().State("Count", kBeats, [&label, &group = count.Add<CanvasGroup>()](float t) {
-    static const Curve scale{{0, 1.9f}, {0.16f, 0.95f, Ease::In}, {0.26f, 1, Ease::Out}, {1, 1.08f}};
-    static const Curve alpha{{0, 0}, {0.12f, 1}, {0.8f, 1}, {1, 0}};
+  count.Add<Animator>().State("Count", kBeats, [&label](float t) {
+    static const Curve scale{{0, 0}, {0.2f, 1, Ease::OutBack}, {0.85f, 1.08f}, {1, 0, Ease::In}};
     const int left = kBeats - 1 - std::min(static_cast<int>(t * kBeats), kBeats - 1);
     label.SetText(left > 0 ? std::to_string(left) : Text::DrillGo());
     label.color = left > 0 ? kWhite : kGold;
     label.GetNode().localScale = Vec3(scale(glm::fract(t * kBeats)));
-    group.alpha = alpha(glm::fract(t * kBeats));
   });
   count.Hide();
   return count;
