@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
     OpenProfile(options.profile.empty() ? Profile::DefaultFolder() : std::filesystem::path(options.profile));
     Http::SetServer(options.server);
     Random::Seed(std::random_device()());
-    RunInWindow(DefineGame(), {.title = "Brimtide", .size = options.size});
+    RunInWindow(DefineGame(), {.title = "Brimtide", .icon = "art/app_icon.svg", .size = options.size});
   });
 }

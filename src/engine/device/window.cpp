@@ -6,9 +6,11 @@
 
 #include <map>
 
+#include "engine/core/assets.h"
 #include "engine/core/fault.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/bitmap.h"
 
 namespace {
 
@@ -53,6 +55,15 @@ void StartVideo(bool offscreen) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+void SetIcon(SDL_Window* window, const char* asset) {
+  Bitmap picture = Bitmap::LoadSvg(Assets::Path(asset));
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.Data(), picture.Width(), picture.Height(), 32, picture.Width() * 4,
+                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  SDL_SetWindowIcon(window, surface.get());
+}
+
 glm::ivec2 SizeForDisplay() {
   int height = 960;
   if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) height = std::min(height, usable.h * 9 / 10);
@@ -71,6 +82,7 @@ Window::Window(const Options& options) : window(nullptr, SDL_DestroyWindow), con
   context.reset(SDL_GL_CreateContext(window.get()));
   if (!context) Fail("OpenGL ES 3 is not available");
   SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+  if (options.icon) SetIcon(window.get(), options.icon);
   SDL_StopTextInput();
   FollowSize();
   anyOpen = true;

@@ -14,6 +14,8 @@ class Window {
  public:
   struct Options {
     const char* title = "";
+    /// An SVG asset.
+    const char* icon = nullptr;
     /// In window points; without it, as tall as suits the display.
     std::optional<glm::ivec2> size;
     /// Needs no display.

@@ -20,6 +20,11 @@ Affine ToParent(const Node& node) {
 
 Affine ToCanvas(const Node* node) { return node ? ToCanvas(node->Parent()) * ToParent(*node) : Affine{}; }
 
+bool IsPinned(const Node& node) {
+  const Placement* placement = FindWidget<Placement>(node);
+  return placement && placement->edges;
+}
+
 bool TakesTouches(const Node& node) {
   bool takes = false;
   ForEachWidget(node, [&](const Widget& widget) {
@@ -81,7 +86,8 @@ void Survey::VisitChildren(const Entry& parent, bool areArranged) {
     Node& child = *children[i];
     if (!child.IsActiveSelf()) continue;
     const bool isOutside = culls && !view.Overlaps(Extent::Around(Vec2(child.localPosition), child.size));
-    if (!isOutside) Visit(child, parent);
+    // A pinned child has no place until it has been visited.
+    if (!isOutside || IsPinned(child)) Visit(child, parent);
   }
 }
 

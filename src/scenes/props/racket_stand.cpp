@@ -8,6 +8,7 @@
 #include "engine/ui/control.h"
 #include "match/models/check_model_move.h"
 #include "match/models/racket_model_manager.h"
+#include "scenes/kit/motion.h"
 #include "scenes/kit/theme.h"
 #include "scenes/props/framed_set.h"
 #include "scenes/props/racket_mesh.h"
@@ -64,7 +65,10 @@ CheckModelMove& AddRacketStand(Node& frame, Vec2 size, float tilt) {
   turntable.racketModelParent = table.AddChild("RacketModel");
   turntable.shakePos = {0, middle + kRacketMiddle, 0};
   turntable.penPos = {0, middle - kRacketMiddle - RacketModelManager::kPenRaise, 0};
-  turntable.addRotation = 0.8f;
+  // It lingers on the faces and hurries past the edge, where there is little to see.
+  EachFrame(table, [&table, &turntable] {
+    turntable.addRotation = 0.4f + 3.5f * std::pow(std::sin(table.LocalEuler().y * kDegToRad), 4.f);
+  });
 
   Node& grip = frame.AddChild("FlickCheck");
   grip.size = size;
