@@ -81,6 +81,29 @@ TEST(Opponent, RunsOnlyForAShotThatItCanReadAndReach) {
   }
 }
 
+TEST(Opponent, TheChampionReturnsEveryStraightServeThatLands) {
+  using Kind = InputEvent::Kind;
+  PracticeCourt practice(99);
+  constexpr Vec2 kStance(0, -1.61f);
+  for (const int tossFrames : {0, 5, 30, 34, 38, 42, 46}) {
+    for (const float step : {0.02f, 0.07f, 0.15f, 0.4f}) {
+      practice.court.enemy.Start();
+      practice.NewRally(true);
+      RunSeconds(0.4f);
+      practice.Touch(Kind::Down, kStance);
+      if (tossFrames > 0) {
+        practice.Touch(Kind::Up, kStance);
+        practice.Touch(Kind::Down, kStance);
+      }
+      RunFrames(tossFrames);
+      practice.Touch(Kind::Move, kStance + Vec2(0, step));
+      practice.Touch(Kind::Up, kStance + Vec2(0, step));
+      ASSERT_TRUE(RunUntil([&] { return practice.ball.rallyEnd || practice.umpire.landings == 2; }));
+      EXPECT_NE(practice.umpire.landings, 1) << "tossed " << tossFrames << ", swiped " << step;
+    }
+  }
+}
+
 TEST(Opponent, DifficultyCountsOnlyInTheComputerBattle) {
   PracticeCourt practice(50);
   EnemyRacket& enemy = practice.court.enemy;

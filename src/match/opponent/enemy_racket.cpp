@@ -68,7 +68,7 @@ void EnemyRacket::StartSet() {
   RacketRotation(startRacketPosition, false);
   SetMotion(MotionNumber::Idle);
   run.reset();
-  moveBack = irregularBound = decideHitCheck = isCut = false;
+  moveBack = awaitsBounce = irregularBound = decideHitCheck = isCut = false;
   intervalWaitTime = curvePower = 0;
   nonSmashCount = 0;
   if (!trainingEnemy) serveHitPosX = aI->ServeMovePosX(player->Position());
@@ -93,6 +93,11 @@ void EnemyRacket::Update() {
 }
 
 void EnemyRacket::LateUpdate() {
+  if (awaitsBounce && ball->CanBeHit()) {
+    awaitsBounce = false;
+    EnemyRacketHit();
+  }
+
   const std::optional<Shot> shot = TakeShot();
   if (!shot) return;
   player->AIMoveCheck(*shot);
@@ -102,11 +107,15 @@ void EnemyRacket::LateUpdate() {
 void EnemyRacket::OnTriggerEnter(Collider& other) {
   if (other.Tag() != TableFrame::kBallTag) return;
   gameControllerBase->playerShot = false;
+  // A slow serve comes within reach before it bounces, and would otherwise be an ace every time.
+  awaitsBounce = ball->noHit;
   EnemyRacketHit();
 }
 
 void EnemyRacket::OnTriggerExit(Collider& other) {
-  if (other.Tag() == TableFrame::kBallTag) ball->RotateChenge({0, 0, -0.5f});
+  if (other.Tag() != TableFrame::kBallTag) return;
+  awaitsBounce = false;
+  ball->RotateChenge({0, 0, -0.5f});
 }
 
 void EnemyRacket::ServeMove() {

@@ -92,6 +92,7 @@ class EnemyRacket : public RacketBase {
   std::optional<Run> run;
   bool moveBack = false;
   bool moveGive = false;
+  bool awaitsBounce = false;  ///< The ball is within reach but has not landed yet.
   Vec3 curveFromPos;
   float serveHitPosX = 0;
   float intervalWaitTime = 0;

@@ -110,7 +110,9 @@ void EquipEnemyRacket(EnemyRacket& racket, PlayerRacket& player, const CourtLink
   racket.isPlayer = false;
   racket.tuning = kEnemyShots;
   racket.aI = racket.GetNode().Add<EnemyAI>();
-  racket.GetNode().Add<BoxCollider>(kEnemyReach).isTrigger = true;
+  auto& reach = racket.GetNode().Add<BoxCollider>(kEnemyReach);
+  reach.center = kEnemyReachCentre;
+  reach.isTrigger = true;
   racket.player = player;
   racket.mainCamera = player.mainCamea;
   player.enemy = racket;

@@ -16,13 +16,14 @@ inline constexpr StrokeTuning kStrokes{.mathfPower = 6.5f, .shortPosition = 0.8f
 inline constexpr Vec3 kPlayerStart{0, 0.95f, -1.7f};
 
 inline constexpr EnemyTuning kEnemyShots{.servePower = {0, -2.5f, -2.5f},
-                                         .hitPower = {0, 2.1f, -2.85f},
+                                         .hitPower = {0, 2, -2.8f},
                                          .powerMathf = 130,
-                                         .smashMathf = 500,
+                                         .smashMathf = 350,
                                          .fastAddMathf = 80,
                                          .speedMathf = 0.78f};
 inline constexpr Vec3 kEnemyStart{0, 0.95f, 1.9f};
-inline constexpr Vec3 kEnemyReach{0.45f, 1.6f, 0.35f};
+/// It reaches further behind the racket than in front, for a slow ball that lands deeper than expected.
+inline constexpr Vec3 kEnemyReach{0.45f, 1.6f, 0.65f}, kEnemyReachCentre{0, 0, 0.15f};
 
 /// The finger steers on a plane at this height, below the racket, so that it does not hide the racket.
 inline constexpr float kTouchHeight = 0.78f;

@@ -97,7 +97,7 @@ Routine Autoplayer::Play() {
 
 Routine Autoplayer::Serve() {
   const Vec2 stance(random.Range(-1.f, 1.f) * skill.aimWidth * 0.7f, kHome.y);
-  const float strength = random.Range(0.9f, 1.6f);
+  const float strength = random.Range(0.3f, 2.2f);
   const float aimX = random.Range(-1.f, 1.f) * skill.aimWidth * 0.8f;
   for (int frame = 0; frame < skill.reactionFrames + 10; ++frame) {
     hand->Reach(stance, skill.fingerSpeed);
