@@ -12,6 +12,7 @@
 #include "match/flow/operation_monitor.h"
 #include "match/racket/steering.h"
 #include "shell/sound/sound_manager.h"
+#include "match/ball/table_surface.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ void BallBase::Bound() {
 
 void BallBase::Land() {
   noHit = noRotate = false;
-  boundMark->ShowAt({Position().x, TableFrame::kTop, Position().z});
+  boundMark->ShowAt({Position().x, MarkHeightAt(Position()), Position().z});
   gameControllerBase->BallLanded();
   if (!serveEnd && netTouch) return EndRally(Call::Let);
   serveEnd = true;

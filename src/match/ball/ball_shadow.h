@@ -6,7 +6,7 @@
 class BallBase;
 class SpriteRenderer;
 
-/// The shadow under the ball, which shrinks as the ball rises. Its node carries a sprite and keeps its height.
+/// The shadow under the ball, which shrinks as the ball rises. Its node carries a sprite.
 class BallShadow : public Component {
  public:
   Ref<BallBase> ball;

@@ -96,9 +96,10 @@ Routine Autoplayer::Play() {
 }
 
 Routine Autoplayer::Serve() {
-  const Vec2 stance(random.Range(-1.f, 1.f) * skill.aimWidth * 0.7f, kHome.y);
+  const TableSight table(isPlayer1);
+  const Vec2 stance(table.Safest(random.Range(-1.f, 1.f) * skill.aimWidth * 0.7f, TableSight::kServeBounce), kHome.y);
   const float strength = random.Range(0.3f, 2.2f);
-  const float aimX = random.Range(-1.f, 1.f) * skill.aimWidth * 0.8f;
+  const float aimX = table.Safest(random.Range(-1.f, 1.f) * skill.aimWidth * 0.8f, TableSight::kDeep);
   for (int frame = 0; frame < skill.reactionFrames + 10; ++frame) {
     hand->Reach(stance, skill.fingerSpeed);
     co_await NextFrame();
@@ -135,7 +136,7 @@ Routine Autoplayer::Return() {
     }
     if (!step) {
       const float opponentX = opponent ? racket->Mirrored(opponent->Position()).x : 0;
-      intent = ChooseIntent({stretch, watcher->Speed(), hand->Spot().x, opponentX}, skill, random);
+      intent = ChooseIntent({stretch, watcher->Speed(), hand->Spot().x, opponentX, TableSight(isPlayer1)}, skill, random);
       AdaptToDrill(intent, *racket, stretch, skill.aimError * Noise(random));
     }
 

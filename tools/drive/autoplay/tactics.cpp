@@ -19,20 +19,20 @@ float FavouriteDepth(StrokeKind kind) {
   }
 }
 
-bool Suits(StrokeKind kind, std::span<const Moment> stretch) {
-  const Vec3 ball = MeetingFor(kind, stretch).position;
-  if (kind == Lob) return ball.z < -1.8f;
-  if (kind == Short) return ball.z > -1.6f;
+bool Suits(StrokeKind kind, const Situation& situation) {
+  const Vec3 ball = MeetingFor(kind, situation.stretch).position;
   if (kind == Smash) return ball.y > 0.95f;
-  // The cuts fly straight ahead, so they must start from over the table.
-  if (kind == Cut || kind == SideCut) return std::abs(ball.x) < 0.65f;
-  return true;
+  if (kind == Drive || kind == Curve) return true;
+  // The others fly straight ahead, so there must be table there.
+  if (!situation.table.IsSafe(ball.x, kind == Short ? TableSight::kShort : TableSight::kDeep)) return false;
+  if (kind == Lob) return ball.z < -1.8f;
+  return kind == Short ? ball.z > -1.6f : std::abs(ball.x) < 0.65f;
 }
 
-StrokeKind ChooseKind(std::span<const Moment> stretch, const Skill& skill, RandomSource& random) {
+StrokeKind ChooseKind(const Situation& situation, const Skill& skill, RandomSource& random) {
   auto weights = skill.taste;
   for (std::size_t kind = 0; kind < weights.size(); ++kind) {
-    if (!Suits(static_cast<StrokeKind>(kind), stretch)) weights[kind] = 0;
+    if (!Suits(static_cast<StrokeKind>(kind), situation)) weights[kind] = 0;
   }
   std::partial_sum(weights.begin(), weights.end(), weights.begin());
   if (weights.back() == 0) return Drive;
@@ -48,11 +48,12 @@ float Noise(RandomSource& random) {
 }
 
 Intent ChooseIntent(const Situation& situation, const Skill& skill, RandomSource& random) {
-  Intent intent{ChooseKind(situation.stretch, skill, random)};
+  Intent intent{ChooseKind(situation, skill, random)};
   intent.strength = intent.kind == Smash ? random.Range(1.7f, 2.4f) : random.Range(0.6f, 1.1f);
 
   const bool goesLeft = situation.opponentX + random.Range(-0.2f, 0.2f) > 0;
-  intent.aimX = (goesLeft ? -1 : 1) * skill.aimWidth * random.Range(0.5f, 1.f) + skill.aimError * Noise(random);
+  const float openX = (goesLeft ? -1 : 1) * skill.aimWidth * random.Range(0.5f, 1.f);
+  intent.aimX = situation.table.Safest(openX, TableSight::kDeep) + skill.aimError * Noise(random);
 
   const float run = std::abs(MeetingFor(intent.kind, situation.stretch).position.x - situation.ownX);
   const float difficulty = std::max(situation.ballSpeed / 3, 1.f) + run / 2;

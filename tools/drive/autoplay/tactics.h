@@ -5,6 +5,7 @@
 #include "drive/autoplay/ball_watcher.h"
 #include "drive/autoplay/skill.h"
 #include "engine/core/random.h"
+#include "drive/autoplay/table_sight.h"
 
 /// What a player means to do with one ball, and the errors that it will make in doing it.
 struct Intent {
@@ -25,6 +26,7 @@ struct Situation {
   std::span<const BallWatcher::Moment> stretch;
   float ballSpeed;
   float ownX, opponentX;
+  TableSight table;
 };
 
 /// Roughly normal, with a standard deviation of 1.
