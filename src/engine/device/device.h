@@ -14,6 +14,7 @@ class Device {
   static void SetLocale(std::string locale);
 
   static std::string ProductName() { return "Brimtide"; }
+  static std::string PackageId() { return "org.brimtide.game"; }
   static std::string AppVersion() { return "1.0.0"; }
   static std::string Model();
   static std::string OperatingSystem();

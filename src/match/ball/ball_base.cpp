@@ -8,11 +8,11 @@
 #include "match/ball/ball_interval_move.h"
 #include "match/ball/bound_mark.h"
 #include "match/ball/table_frame.h"
+#include "match/ball/table_surface.h"
 #include "match/flow/game_controller_base.h"
 #include "match/flow/operation_monitor.h"
 #include "match/racket/steering.h"
 #include "shell/sound/sound_manager.h"
-#include "match/ball/table_surface.h"
 
 namespace {
 

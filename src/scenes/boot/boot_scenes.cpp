@@ -1,5 +1,6 @@
 #include "scenes/boot/boot_scenes.h"
 
+#include "ads/analytics/hit_triggers.h"
 #include "ads/att_manager.h"
 #include "engine/scene/node.h"
 #include "scenes/ads/ad_placements.h"
@@ -19,7 +20,9 @@ void BuildMainScene(Node& root) {
   SceneChange::effectTemplate = BuildSceneFade;
   root.AddChild("OldMainManager").Add<OldMainManager>();
 
-  AddPersistentAds(root.AddChild("MainManager").Add<MainManager>());
+  Node& boot = root.AddChild("MainManager");
+  AddPersistentAds(boot.Add<MainManager>());
+  boot.Add<GoogleAnalyticsManager>();
   BuildRacketModelManager(root);
 }
 

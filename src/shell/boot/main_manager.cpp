@@ -3,6 +3,7 @@
 #include "ads/list/ad_manager.h"
 #include "ads/placements/ad_banner.h"
 #include "ads/placements/ad_reward.h"
+#include "ads/referrer/install_referrer.h"
 #include "data/save_data.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -94,7 +95,10 @@ void MainManager::UserCheck(Action checkEndAction) {
   StartServices(SaveData::GenerateId);
 }
 
-void MainManager::StartServices(const std::string& userId) { InitializeAnalytics(userId); }
+void MainManager::StartServices(const std::string& userId) {
+  QL::InstallReferrer::Initialize(userId);
+  InitializeAnalytics(userId);
+}
 
 void MainManager::InitializeAnalytics(const std::string& userId) {
   AnalyticsService::Get().CheckDependencies(WhileAlive([this, userId](AnalyticsService::Status status) {

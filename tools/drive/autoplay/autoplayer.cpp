@@ -136,7 +136,8 @@ Routine Autoplayer::Return() {
     }
     if (!step) {
       const float opponentX = opponent ? racket->Mirrored(opponent->Position()).x : 0;
-      intent = ChooseIntent({stretch, watcher->Speed(), hand->Spot().x, opponentX, TableSight(isPlayer1)}, skill, random);
+      intent =
+          ChooseIntent({stretch, watcher->Speed(), hand->Spot().x, opponentX, TableSight(isPlayer1)}, skill, random);
       AdaptToDrill(intent, *racket, stretch, skill.aimError * Noise(random));
     }
 

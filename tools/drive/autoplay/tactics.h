@@ -4,8 +4,8 @@
 
 #include "drive/autoplay/ball_watcher.h"
 #include "drive/autoplay/skill.h"
-#include "engine/core/random.h"
 #include "drive/autoplay/table_sight.h"
+#include "engine/core/random.h"
 
 /// What a player means to do with one ball, and the errors that it will make in doing it.
 struct Intent {
