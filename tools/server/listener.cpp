@@ -37,7 +37,7 @@ Listener::Listener(int port, const Handler& handler) : server(std::make_unique<h
   server->set_payload_max_length(kLargestBody);
   server->set_tcp_nodelay(true);
   server->Get(".*", [handler](const httplib::Request& request, httplib::Response& response) {
-    handler({request.method, request.path, {}}, response);
+    handler({request.method, request.path, {}, request.target}, response);
   });
   server->Post(".*", [handler](const httplib::Request& request, httplib::Response& response,
                                const httplib::ContentReader& read) {
@@ -48,7 +48,7 @@ Listener::Listener(int port, const Handler& handler) : server(std::make_unique<h
     if (request.is_multipart_form_data() || !read(append)) {
       response.status = 400;
     } else {
-      handler({request.method, request.path, ParseForm(body)}, response);
+      handler({request.method, request.path, ParseForm(body), request.target}, response);
     }
   });
 

@@ -10,6 +10,8 @@ struct Request {
   std::string method;
   std::string path;
   Form fields;
+  /// The path with its query, as it was sent.
+  std::string target{};
 
   /// The first value of a field; empty if there is none.
   std::string operator[](std::string_view name) const {

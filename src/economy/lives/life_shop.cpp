@@ -21,9 +21,7 @@ void LifeShop::LifeRecoveryDialogOff() { OldMainManager::DialogActive(false, Get
 
 void LifeShop::OnEnable() {
   OldMainManager::BackHideAdd(GetNode());
-  const bool offersVideo = SaveData::VideoLifeCount >= 1 && SaveData::LifeCount <= ServerSave::LifeMax - kLivesPerVideo;
-  videoOn->SetActive(offersVideo);
-  videoOff->SetActive(!offersVideo);
+  ShowVideoOffer();
   coinUseDialog->Hide();
   lifeAddCheckDialog->Hide();
 }
@@ -63,6 +61,13 @@ void LifeShop::GetReward() {
 void LifeShop::AddLives(int lives) {
   LifeManager::LifeAdd(lives);
   Store::Save();
+  ShowVideoOffer();
   lifeAddText->SetText(Localization::Format(Text::LivesAdded, lives));
   LifeAddCheckDialogOn();
+}
+
+void LifeShop::ShowVideoOffer() {
+  const bool offersVideo = SaveData::VideoLifeCount >= 1 && SaveData::LifeCount <= ServerSave::LifeMax - kLivesPerVideo;
+  videoOn->SetActive(offersVideo);
+  videoOff->SetActive(!offersVideo);
 }

@@ -33,6 +33,7 @@ class LifeShop : public Component {
  private:
   void GetReward();
   void AddLives(int lives);
+  void ShowVideoOffer();
 
   int LifeVolume = 3;
 };

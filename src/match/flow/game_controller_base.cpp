@@ -78,17 +78,17 @@ void GameControllerBase::LeaveTo(SceneName scene) {
   AdShow([scene] { SceneChange::FadeCanvasGroup(scene); });
 }
 
-bool GameControllerBase::PayLife() const {
-  if (LifeManager::UseLife(1)) return true;
-  lifeShopDialog->Show();
-  return false;
+bool GameControllerBase::PayLife() {
+  lifePaid = lifePaid || LifeManager::UseLife(1);
+  if (!lifePaid) lifeShopDialog->Show();
+  return lifePaid;
 }
 
 void GameControllerBase::NextStage() {
-  if (SaveData::LifeCount < 1) return lifeShopDialog->Show();
+  if (!lifePaid && SaveData::LifeCount < 1) return lifeShopDialog->Show();
   // The life is taken after the ad, so that closing the game during it costs nothing.
-  AdShow([] {
-    LifeManager::UseLife(1);
+  AdShow([this] {
+    PayLife();
     StageCourse::Start(StageMst::StageNum + 1);
   });
 }

@@ -61,11 +61,15 @@ class GameControllerBase : public Component {
   /// The plain exit: the interstitial, then that scene.
   void LeaveTo(SceneName scene);
   /// Takes a life; when there is none, opens the life shop and answers false.
-  bool PayLife() const;
+  bool PayLife();
   /// Leaves for the stage after this one, at the cost of a life.
   void NextStage();
   void SendResultStage(int continueCount, const std::string& setPoint, int getCoin) const;
 
   float playTime = 0;
   Outcome sendResult = Quit;
+
+ private:
+  /// An exit whose ad failed has to be pressed again, and must not cost a second life.
+  bool lifePaid = false;
 };

@@ -34,7 +34,7 @@ struct Poster {
     canvas.name = ad.GetNode().name;
     canvas.Add<HitArea>();
     AddBackdrop(canvas);
-    Pin(AddTag(canvas, Text::AdMark, kSlate).GetNode(), {.left = kMargin, .top = 26});
+    Pin(*AddTag(canvas, Text::AdMark, kSlate).GetNode().Parent(), {.left = kMargin, .top = 26});
     Place(AddImage(canvas, Sprite::Svg("art/logo.svg"), {250, 100}), {0, 292});
     Pin(IconButton(canvas, std::move(closeName), Icon("close"), Closer()).Root(), {.right = 14, .top = 14});
   }
@@ -67,7 +67,7 @@ struct Poster {
 
 /// A row with the tag "TIP" and a tip, which is returned.
 Label& AddTip(Node& row, float fontSize) {
-  AlignSelf(AddTag(row, Text::AdTipMark, kOrange).GetNode(), Align::Center);
+  AddTag(row, Text::AdTipMark, kOrange);
   Label& tip = AddLabel(row, NextTip(), fontSize, kMist, Align::Left);
   tip.wrap = true;
   tip.lineHeight = 1.2f;
