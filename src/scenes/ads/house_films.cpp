@@ -107,6 +107,6 @@ void StageRally(Node& set, int edition) {
     const Vec3 ball = BallAt(t * kFilmSeconds / kShotSeconds);
     shadow.localPosition = {ball.x, kTableHeight + 0.003f, ball.z};
     shadow.SetActive(kTableTop.Contains({ball.x, ball.z}));
-    crane.SetLocalEuler({0, Eased(-62.f, 28.f, t, Ease::InOut), 0});
+    crane.SetLocalEuler({0, Eased(-44.f, 36.f, t, Ease::InOut), 0});
   });
 }

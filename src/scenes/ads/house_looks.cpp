@@ -85,7 +85,7 @@ void AddCountdown(const Poster& poster) {
   tick.Hide();
   Node& column = Grow(AddColumn(panel, {.gap = 8, .fit = true}));
   Label& note = AddLabel(column, Text::AdVideoWait, kBody, kWhite, Align::Left);
-  Box& bar = AddBar(column, {0, 10}, kSky);
+  Box& bar = AddBar(column, {308, 10}, kSky);
 
   const auto count = [&](float t) {
     bar.fillAmount = t;
