@@ -7,6 +7,7 @@
 #include "match/flow/operation_monitor.h"
 #include "scenes/match/court.h"
 #include "scenes/match/court_values.h"
+#include "scenes/match/gimmick_tables.h"
 #include "scenes/props/rackets.h"
 #include "scenes/props/table.h"
 #include "support/frames.h"
@@ -25,7 +26,7 @@ class Umpire : public GameControllerBase {
   }
 };
 
-/// The real ball, rackets and camera at a plain table, with nothing of a match around them.
+/// The real ball, rackets and camera at a table, with nothing of a match around them.
 struct PracticeCourt {
   Umpire& umpire = Scenes::Root().AddChild().Add<Umpire>();
   Judge& judge = AddJudge();
@@ -33,7 +34,8 @@ struct PracticeCourt {
   Court<> court = Build();
   BallMove& ball = court.ball;
 
-  explicit PracticeCourt(int opponent = 0) {
+  explicit PracticeCourt(int opponent = 0, int gimmickNumber = 0) {
+    court.stage.FindBelow<GimickManager>()->GimmickActive(gimmickNumber);
     court.enemy.aiNumber = opponent;
     RunFrames(1);
   }
@@ -85,7 +87,7 @@ struct PracticeCourt {
     const WakeLater whole;
     BuildRacketModelManager(Scenes::Root());
     Court<> built(Scenes::Root(), {umpire, judge, monitor});
-    AddTable(built.stage);
+    AddGimmickTables(built.stage, {umpire, built.ball, built.enemy});
     return built;
   }
 };

@@ -155,7 +155,13 @@ bool BallBase::ZeroBoundCheck() {
 }
 
 void BallBase::NetOverCheck() {
-  if (hitPosZ == 0 || hitPosZ * Position().z < 0) netOver = true;
+  if (swingingNet && hitPosZ != 0) {
+    // A ball that rebounds to the hitter's side is no longer over.
+    const Vec3 across = swingingNet->Rotation() * Vec3(0, 0, 1);
+    netOver = hitPosZ * glm::dot(Position(), across) * across.z < 0;
+  } else if (hitPosZ == 0 || hitPosZ * Position().z < 0) {
+    netOver = true;
+  }
 }
 
 bool BallBase::BallFallCheck() {

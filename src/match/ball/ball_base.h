@@ -36,6 +36,8 @@ class BallBase : public Component {
   Ref<BallIntervalMove> intervalMove;  ///< Optional.
   Ref<BoundMark> boundMark;
   Ref<Node> player1ServePosition, player2ServePosition;
+  /// A net that turns about the middle of the table, if there is one. It then divides the halves, wherever it stands.
+  Ref<Node> swingingNet;
   Gradient normalTrail, cutTrail, smashTrail;
   Ref<RigidBody> myRD;
   Ref<TrailRenderer> trail;

@@ -21,7 +21,7 @@
 namespace {
 
 // These decide how each table plays: run scripts/balance after changing any.
-constexpr float kHoleAim = 0.3f;
+constexpr float kHoleAim = 0.45f;
 constexpr float kForeHoleAimRight = 0.1f;
 constexpr float kSlopeAim = 0.55f;
 constexpr float kSlideStep = 0.05f;
@@ -98,8 +98,9 @@ void FlashWhenHit(Node& obstacle) {
   obstacle.Add<Obstacle>().onHit.Add([&animator] { animator.Play("Flash"); });
 }
 
-Node& BuildHit(Node& parent, const GimmickLinks& /*links*/) {
+Node& BuildHit(Node& parent, const GimmickLinks& links) {
   const PinballTable table = AddPinballTable(parent);
+  links.ball.swingingNet = table.net;
   auto& swing = table.net.Add<NetRotate>();
   swing.maxAngle = PinballTable::kSwing;
   swing.moveSpeed = kNetDegreesPerSecond;

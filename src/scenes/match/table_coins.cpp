@@ -14,7 +14,7 @@ using namespace Theme;
 
 namespace {
 
-constexpr float kRadius = 0.075f, kThickness = 0.018f;
+constexpr float kRadius = 0.085f, kThickness = 0.018f;
 /// More than it looks: nobody can judge a ball's height to a finger's breadth.
 constexpr float kReach = 0.11f;
 
@@ -65,6 +65,7 @@ CoinHit& BuildCoin(Node& parent) {
   animator.State("Bob", 1.6f, [&floater](float t) { floater.localPosition.y = 0.02f * Swell(t); }).Loop();
 
   Node& model = floater.AddChild("CoinModel");
+  model.SetLocalEuler({0, 35.f * static_cast<float>(node.SiblingIndex()), 0});  // So that they do not turn in step.
   model.Add<MeshRenderer>(CoinMesh(), Material{.gloss = 0.8f});
   auto& glow = model.Add<SpriteRenderer>(SoftDot(), Vec2(4.4f * kRadius), SpriteRenderer::Facing::Camera);
   glow.material.color = kGold.WithAlpha(0.4f);

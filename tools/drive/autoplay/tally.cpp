@@ -57,10 +57,10 @@ void Scorer::NoteHit(bool byPlayer, std::string kind) {
 }
 
 void Scorer::LateUpdate() {
-  const bool landsNow = flight && !ball->noHit && !std::exchange(flight->landed, true);
+  if (flight && !ball->noHit) flight->landed = true;
   if (std::exchange(rallyEnded, ball->rallyEnd) || !ball->rallyEnd) return;
 
-  const bool isLet = landsNow && ball->rallyCount == 1;
+  const bool isLet = ball->judge->letUI->IsActiveSelf();
   if (!flight) flight = {true, "missed-toss"};
   if (!isLet) NoteRallyEnd();
   flight.reset();

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "match/ball/table_surface.h"
+#include "match/gimmicks/net_rotate.h"
+#include "match/gimmicks/slide_table.h"
+#include "menus/challenge/challenge_select_manager.h"
+#include "support/practice_court.h"
+
+namespace {
+
+using enum ChallengeSelectManager::GimmickType;
+
+constexpr Vec3 kGoodServe(0, -2.5f, 2.5f);
+
+bool IsTable(float x, float z) { return TableHeightAt({x, 0, z}).has_value(); }
+
+/// A gimmick table at which nobody returns the ball. Ends have been changed, which must make no difference.
+struct TrickCourt : PracticeCourt {
+  explicit TrickCourt(int gimmickNumber) : PracticeCourt(0, gimmickNumber) {
+    court.enemy.GetNode().Hide();
+    court.player.GetNode().Hide();
+    court.stage.SetLocalEuler({0, 180, 0});
+  }
+
+  /// Starts a rally with a shot that has crossed the net and comes straight down at (x, z), and waits for its bounce.
+  bool LandsAt(float x, float z) {
+    NewRally(true);
+    ball.Hit(kGoodServe);
+    EXPECT_TRUE(RunUntil([&] { return ball.Position().z > 0; }));
+    ball.GetNode().SetPosition({x, 1.1f, z});
+    ball.myRD->SetVelocity({0, -2, 0});
+    EXPECT_TRUE(RunUntil([&] { return umpire.landings > 0 || ball.rallyEnd; }));
+    return umpire.landings > 0;
+  }
+
+  /// Holds the ball in the air, so that the rally goes on.
+  void Hover() {
+    RunFrames(2);
+    ball.myRD->Stop();
+    ball.myRD->useGravity = false;
+  }
+
+  template <class T>
+  T& Part() const {
+    return *court.stage.FindBelow<T>();
+  }
+  Node& Named(std::string_view name) const { return *court.stage.FindNode(name); }
+
+  EnemyAI& ai = *court.enemy.aI;
+};
+
+TEST(GimmickBounce, TheBallFallsThroughARoundHoleAndBouncesRightBesideIt) {
+  TrickCourt table(Hole);
+  EXPECT_FALSE(table.LandsAt(0.48f, 0.9f));
+  EXPECT_EQ(table.Call(), "out");
+  EXPECT_FALSE(table.LandsAt(0.48f + 0.11f, 0.9f + 0.11f));
+  EXPECT_TRUE(table.LandsAt(0.48f + 0.16f, 0.9f + 0.16f));
+  EXPECT_TRUE(table.LandsAt(0, 0.9f));
+}
+
+TEST(GimmickBounce, ForeHoleLacksBothForehandCornersAndTheComputerAvoidsThePlayers) {
+  TrickCourt table(ForeHole);
+  EXPECT_FALSE(table.LandsAt(-0.5f, 1));
+  EXPECT_TRUE(table.LandsAt(0.5f, 1));
+  EXPECT_FALSE(IsTable(0.5f, -1));
+  EXPECT_TRUE(IsTable(table.ai.AimSidePositionRight, -1));
+  EXPECT_TRUE(IsTable(-table.ai.AimSidePositionLeft, -1));
+}
+
+TEST(GimmickBounce, OnlyTheHalfLandedOnSlidesAndTheNetSpansBothAtTheirStops) {
+  TrickCourt table(Slide);
+  const Node& net = table.Named("NetBody");
+  const auto netEnd = [&](float side) { return net.Position().x + side * net.localScale.x * kNetLength / 2; };
+
+  ASSERT_TRUE(table.LandsAt(0.4f, 1));
+  table.Hover();
+  RunSeconds(0.9f);
+  EXPECT_GT(table.ai.AimSidePositionRight, EnemyAI::kPlainAimSide);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(IsTable(0.03f, 1));
+  EXPECT_TRUE(IsTable(-0.03f, 1)) << "the serve's own bounce moves nothing";
+  EXPECT_NEAR(netEnd(1), kNetLength / 2 + 0.05f, 1e-3f);
+  EXPECT_NEAR(netEnd(-1), -kNetLength / 2, 1e-3f);
+
+  // A long rally takes both halves to their stops.
+  for (int landing = 0; landing < 12; ++landing) {
+    for (SlideTable* half : table.court.stage.FindAllBelow<SlideTable>()) {
+      half->OnCollisionEnter(table.ball.GetNode().Get<Collider>());
+    }
+    table.ball.SetEnabled(false);
+    RunSeconds(1.1f);
+  }
+  EXPECT_FLOAT_EQ(std::abs(table.Part<SlideTable>().GetNode().Position().x), SlideTable::kFarthest);
+  for (const float side : {-1.f, 1.f}) EXPECT_GT(side * netEnd(side), SlideTable::kFarthest + kTableTop.width / 4);
+
+  table.ball.rallyEnd = true;
+  RunSeconds(0.6f);
+  EXPECT_TRUE(IsTable(0.01f, 1) && IsTable(-0.01f, 1));
+  EXPECT_NEAR(net.localScale.x, 1, 1e-3f);
+}
+
+TEST(GimmickBounce, ABankKicksTheBallInwardsAndUnsettlesTheComputer) {
+  TrickCourt table(Slope);
+  ASSERT_TRUE(table.LandsAt(0.2f, 1));
+  EXPECT_FALSE(table.court.enemy.irregularBound);
+  ASSERT_TRUE(table.LandsAt(0.6f, 1));
+  EXPECT_TRUE(table.court.enemy.irregularBound);
+  EXPECT_LT(table.ball.myRD->Velocity().x, -0.3f);
+  EXPECT_GT(MarkHeightAt({0.6f, 0, 1}), kTableHeight + 0.03f);
+}
+
+TEST(GimmickBounce, AShotLandsOnlyBeyondTheSwungNet) {
+  TrickCourt table(Hit);
+  NetRotate& swing = table.Part<NetRotate>();
+  swing.SetEnabled(false);
+  swing.GetNode().SetLocalEuler({0, swing.maxAngle, 0});  // Its left end is the farther.
+  EXPECT_FALSE(table.LandsAt(-0.6f, 0.08f));
+  EXPECT_TRUE(table.LandsAt(0.6f, 0.08f));
+}
+
+TEST(GimmickBounce, TheComputerAimsAtThePlayersHalfWhereverItHasRolled) {
+  TrickCourt table(Move);
+  for (int look = 0; look < 10; ++look) {
+    RunSeconds(0.9f);
+    EXPECT_TRUE(IsTable(table.ai.AimSidePositionRight + 0.25f, -1)) << look;
+    EXPECT_TRUE(IsTable(-table.ai.AimSidePositionLeft - 0.25f, -1)) << look;
+  }
+}
+
+TEST(GimmickBounce, ALandingOnASeamDropsOneTileAndAServesOwnBounceNone) {
+  TrickCourt table(FallOut);
+  for (int rally = 0; rally < 2; ++rally) {
+    ASSERT_TRUE(table.LandsAt(kTableTop.width / 10, 1.2f));  // On a seam.
+    table.Hover();
+    RunSeconds(rally == 0 ? 0.5f : 2.5f);  // The rally ends while the tile falls, or after it has stopped.
+    EXPECT_NE(IsTable(0, 1.2f), IsTable(0.3f, 1.2f));
+    EXPECT_TRUE(IsTable(0, -0.9f) && IsTable(0, -1.2f)) << "the serve's own bounce drops nothing";
+    EXPECT_EQ(table.ai.AimSidePositionRight, EnemyAI::kPlainAimSide);
+
+    table.ball.rallyEnd = true;
+    RunSeconds(1.5f);
+    for (const float x : {0.f, 0.3f}) EXPECT_NEAR(TableHeightAt({x, 0, 1.2f}).value_or(0), kTableHeight, 1e-4f);
+  }
+}
+
+TEST(GimmickBounce, AnUnknownNumberLeavesThePlainTable) {
+  const TrickCourt table(FallOut + 1);
+  EXPECT_TRUE(table.Named("Table").IsActive());
+  EXPECT_FALSE(table.Named("FallOutTable").IsActive());
+}
+
+}  // namespace
