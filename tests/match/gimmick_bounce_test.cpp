@@ -145,6 +145,19 @@ TEST(GimmickBounce, ALandingOnASeamDropsOneTileAndAServesOwnBounceNone) {
   }
 }
 
+TEST(GimmickBounce, EveryTableWorksWithoutAComputerOpponent) {
+  TrickCourt table(0);
+  for (int number = Hole; number <= FallOut; ++number) {
+    table.court.stage.DestroyChildren();
+    AddGimmickTables(table.court.stage, {table.umpire, table.ball}).GimmickActive(number);
+    EXPECT_TRUE(table.LandsAt(number == Slope ? 0.6f : 0.1f, 1.2f)) << number;
+    table.Hover();
+    RunSeconds(0.6f);
+    EXPECT_EQ(IsTable(0.01f, 1.2f), number != Slide && number != FallOut) << number;
+    EXPECT_EQ(table.ai.AimSidePositionRight, EnemyAI::kPlainAimSide) << number;
+  }
+}
+
 TEST(GimmickBounce, AnUnknownNumberLeavesThePlainTable) {
   const TrickCourt table(FallOut + 1);
   EXPECT_TRUE(table.Named("Table").IsActive());
