@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
+#include "support/process.h"
 #include "support/temp_folder.h"
 
 /// One player's device, for journeys that span several runs of the game: each run is a `brimtide-drive` of its own.
@@ -15,18 +14,17 @@ class DriverProcess {
 
   std::filesystem::path ProfileFolder() const { return folder / "profile"; }
 
-  /// Starts the game, plays the script and quits. A failure carries the run's log.
-  testing::AssertionResult Run(const std::string& script) {
+  /// Starts the game, which plays the script and quits.
+  Process Start(const std::string& script) {
     std::ofstream(folder / "script") << script << '\n';
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brimtide-drive");
-    std::ostringstream command;
-    command << program << " --profile " << ProfileFolder() << " --server " << serverUrl << ' ' << folder / "script"
-            << " >" << folder / "output"
-            << " 2>&1";
-    if (std::system(command.str().c_str()) == 0) return testing::AssertionSuccess();
-    std::ostringstream output;
-    output << std::ifstream(folder / "output").rdbuf();
-    return testing::AssertionFailure() << output.str();
+    return {{BuiltProgram("brimtide-drive"), "--profile", ProfileFolder(), "--server", serverUrl, folder / "script"},
+            folder / "output"};
+  }
+
+  /// Waits for the run to end. A failure carries its log.
+  testing::AssertionResult Run(const std::string& script) {
+    Process game = Start(script);
+    return game.Wait() == 0 ? testing::AssertionSuccess() : testing::AssertionFailure() << game.Output();
   }
 
  private:

@@ -18,6 +18,7 @@ Api::Api(const std::string& databaseFile, json content) : db(databaseFile), cont
   AddUserOperations(*this);
   AddContentOperations(*this);
   AddReportOperations(*this);
+  AddTakeoverOperations(*this);
 }
 
 std::optional<json> Api::Answer(const Request& request, const std::string& dateTime) {

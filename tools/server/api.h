@@ -41,6 +41,10 @@ nlohmann::json ReadContent(const std::string& file);
 void AddUserOperations(Api& api);
 void AddContentOperations(Api& api);
 void AddReportOperations(Api& api);
+void AddTakeoverOperations(Api& api);
+
+/// This user's save has arrived on another device, so the one that it came from is to let go of it.
+void FinishTransfer(Api& api, const std::string& generateId);
 
 /// Makes sure that `generateId` is a row of `users`, and returns it. Throws if it is empty or was deleted.
 std::string RequireUser(Api& api, const std::string& generateId);

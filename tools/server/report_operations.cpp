@@ -18,8 +18,12 @@ void AddReportOperations(Api& api) {
                             "DiamondUse", "Gacha", "Video"}) {
     api.Add(std::string("/GameHistory/Insert") + event, keep);
   }
-  for (const char* path : {"/BrimtideUser/Send4", "/FeedBack/Send", "/TakeOverUser/InsertTakeOverUser",
-                           "/InstallReferrer/Register", "/Ad/InsertAdvertisingId"}) {
+  for (const char* path :
+       {"/BrimtideUser/Send4", "/FeedBack/Send", "/InstallReferrer/Register", "/Ad/InsertAdvertisingId"}) {
     api.Add(path, keep);
   }
+  api.Add("/TakeOverUser/InsertTakeOverUser", [&api, keep](const Request& request) {
+    FinishTransfer(api, request["generate_id"]);
+    return keep(request);
+  });
 }

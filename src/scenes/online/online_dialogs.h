@@ -15,3 +15,6 @@ void BuildPresentBox(Node& canvas, const PushButton& openButton);
 
 Dialog BuildContactForm(Node& canvas);
 Dialog BuildAccountDeletion(Node& canvas);
+
+/// The save-transfer menu, which is returned, and every dialog behind it.
+Dialog BuildTransferDialogs(Node& canvas);

@@ -12,10 +12,13 @@
 #include "text/common.h"
 #include "text/online.h"
 #include "text/title.h"
+#include "text/transfer.h"
 
 using namespace Theme;
 
 namespace {
+
+constexpr float kLinkHeight = 50;
 
 void AddLanguageRow(Node& rows, SettingManager& settings) {
   PushButton button(AddSettingRow(rows, Icon("globe"), Text::LanguageSetting), "LanguageChenge", Text::LanguageName,
@@ -44,9 +47,12 @@ void AddSwitches(Dialog& dialog) {
                                                    &SettingManager::LoginBonusNotificationCheck);
 }
 
-/// A button of the grid that opens another dialog over the settings.
+/// A button that opens another dialog over the settings.
 void AddLink(Node& links, const char* icon, TextKey text, const Dialog& target, Tone tone = Tone::Secondary) {
-  PushButton(links, OpenerName(target.Root().name), text, tone, target.Opener()).FontSize(16).WithIcon(Icon(icon));
+  PushButton(links, OpenerName(target.Root().name), text, tone, target.Opener())
+      .Sized({0, kLinkHeight})
+      .FontSize(16)
+      .WithIcon(Icon(icon));
 }
 
 Dialog BuildResetDialog(Node& canvas, TitleManager& title, Action closeSettings) {
@@ -74,8 +80,10 @@ Dialog BuildSettingsDialogs(Node& canvas, TitleManager& title) {
   const Dialog lessons = BuildTutorialList(canvas);
   title.tutorialSelectDialog = lessons.Root();
 
-  Node& links = AddNode(dialog.Body(), "Links");
-  links.Add<Grid>(Cells{.columns = 2, .cell = {0, 50}, .gap = {8, 8}, .fit = true});
+  Node& more = AddColumn(dialog.Body(), {.gap = 8, .fit = true});
+  AddLink(more, "transfer", Text::Transfer, BuildTransferDialogs(canvas));
+  Node& links = AddNode(more, "Links");
+  links.Add<Grid>(Cells{.columns = 2, .cell = {0, kLinkHeight}, .gap = {8, 8}, .fit = true});
   AddLink(links, "user", Text::Profile, BuildProfileDialog(canvas));
   AddLink(links, "racket", Text::GripPosition, BuildGripDialog(canvas));
   AddLink(links, "book", Text::Tutorial, lessons);

@@ -3,6 +3,7 @@
 #include "data/mst_data.h"
 #include "data/save_data.h"
 #include "online/settings/general_controller.h"
+#include "online/transfer/used_takeover.h"
 #include "scenes/economy/wallet.h"
 #include "scenes/kit/page.h"
 #include "scenes/online/online_dialogs.h"
@@ -87,6 +88,7 @@ Node& AddHeader(Node& canvas) {
 void BuildTitleScene(Node& root) {
   auto& title = root.AddChild("TitleManager").Add<TitleManager>();
   root.AddChild("GeneralController").Add<GeneralController>();
+  root.AddChild("ChackUidReturn").Add<ChackUidReturn>();
   Node& canvas = AddCanvas(root);
   AddBackdrop(canvas);
   title.playerRacketModel = AddTitleHero(canvas);

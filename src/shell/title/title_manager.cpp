@@ -3,6 +3,7 @@
 #include "data/mst_data.h"
 #include "data/racket_data.h"
 #include "data/save_data.h"
+#include "economy/lives/life_manager.h"
 #include "economy/rackets/racket_select_manager.h"
 #include "engine/device/device.h"
 #include "engine/ui/label.h"
@@ -130,11 +131,17 @@ void TitleManager::AllReset() const {
   Store::DeleteAll();
   SaveData::GenerateId = userId;
   Store::Save();
+  FollowStore();
+}
+
+void TitleManager::FollowStore() {
   RacketModelManager::Initialize();
-  ShowPlayerRacket();
+  if (Instance) Instance->ShowPlayerRacket();
   Language::SetLanguage();
   Language::SetDefaultCountry();
   SoundManager::ConfigSet();
+  LifeManager::AwakeLifeCheck();
+  if (OldMainManager::Instance) OldMainManager::Instance->AllPlayTime = SaveData::AllPlayTime;
 }
 
 void TitleManager::BackEndDialog() const {

@@ -1,0 +1,37 @@
+#include "online/transfer/transfer_menu.h"
+
+#include "engine/ui/label.h"
+#include "shell/navigation/old_main_manager.h"
+#include "shell/widgets/dialog_open_close.h"
+#include "text/transfer.h"
+
+using QL::Takeover;
+
+void SaveDataDialogManager::SelectDialog() const {
+  saveDialog->Hide();
+  saveChangeDialog->Hide();
+  (Takeover::Uid().empty() ? saveDialog : saveChangeDialog)->Show();
+  BackLockChenge(true);
+}
+
+void SaveDataDialogManager::BackLockChenge(bool backLock) { OldMainManager::SetBackLock = backLock; }
+
+void SaveDataDialogManager::ChangeText() const {
+  const bool registered = !Takeover::Uid().empty();
+  saveButtonText->SetText(registered ? Text::TransferChange : Text::TransferRegister);
+  nowIDText->SetText(registered ? Takeover::Name() : Text::TransferNoId());
+}
+
+void TransferForm::Close() const {
+  DialogOpenClose::Dismiss(GetNode());
+  SaveDataDialogManager::BackLockChenge(false);
+}
+
+Routine TransferForm::Submit(QL::Pending<QL::TakeoverJson> request) {
+  sendingDialog->Show();
+  co_await request.Ended();
+  sendingDialog->Hide();
+  sddm->ChangeText();
+  request.Reply() ? Close() : CheckAgain();
+  OldMainManager::DialogActive(true, request.Reply() ? completeDialog : failureDialog);
+}

@@ -1,0 +1,312 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "data/mst_data.h"
+#include "data/racket_data.h"
+#include "data/save_data.h"
+#include "drive/driver.h"
+#include "engine/scene/scenes.h"
+#include "engine/store/profile.h"
+#include "online/transfer/used_takeover.h"
+#include "online/transfer/user_save_data.h"
+#include "server/api.h"
+#include "shell/navigation/old_main_manager.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/text/language.h"
+#include "support/temp_folder.h"
+#include "support/test_server.h"
+
+using nlohmann::json;
+using QL::Takeover;
+
+namespace {
+
+std::string Reply(json members) {
+  members["eof"] = true;
+  return members.dump();
+}
+
+/// This device is "me"; the server holds the save of another, under "rally7" and "topspin".
+class Transfer : public testing::Test {
+ protected:
+  Transfer() {
+    SaveData::TutorialPlay = 1;
+    SaveData::AppRateFlg = 1;
+    SaveData::LoginBonusGetDate = "2026-01-15 01:00:00";
+    SaveData::GenerateId = "me";
+    SaveData::CoinCount = 5;
+    other = json::parse(QL::UsedUserSaveData::CurrentJSON());
+    other.update({{"GenerateId", "other"}, {"Coin", 240}});
+  }
+
+  static DriverOptions Against(const TestServer& server) {
+    DriverOptions options;
+    options.server = server.Url();
+    return options;
+  }
+
+  json Ask(const std::string& operation, const Form& fields) {
+    return server.GetApi().Answer({"POST", "/Takeover/" + operation, fields}, "").value();
+  }
+
+  QL::TakeoverDto Register(const std::string& user, const std::string& id) {
+    const json reply =
+        Ask("InsertData", {{"generateId", user}, {"name", id}, {"password", "topspin"}, {"data", other.dump()}});
+    return {reply.at("takeover").at("uid"), id, ""};
+  }
+
+  void OpenMenu() {
+    Register("other", "rally7");
+    driver.Run("boot\n tap OpenSettingDialog\n tap OpenTransferDialog");
+    FinishRequests();
+  }
+
+  void Receive(const std::string& password = "topspin") {
+    driver.Run("tap OpenReceptionDialog\n type idInput rally7\n type passInput " + password + "\n tap InputChack");
+  }
+
+  /// Lets the checks end.
+  bool CanPress(const std::string& button) {
+    driver.Wait(0.6);
+    FinishRequests();
+    FinishRequests();
+    std::ostringstream answer;
+    driver.answers = &answer;
+    driver.Run("ui");
+    driver.answers = &std::cout;
+    const json controls = json::parse(answer.str())["controls"];
+    return std::ranges::count(controls, json(button)) > 0;
+  }
+
+  TestServer server;
+  Driver driver{Against(server)};
+  json other;
+};
+
+TEST_F(Transfer, EveryOperationSendsItsKeysInOrder) {
+  const QL::TakeoverCustom& client = UsedTakeover::Instance();
+  const QL::OnFailure failed = [] { ADD_FAILURE() << "the server refused"; };
+  const std::pair<Action, std::string> cases[] = {
+      {[&] { client.InsertData("me", "mine", "pass", "{}", {}, failed); },
+       "InsertData generateId name password data savedata_ver"},
+      {[&] { client.LoadData({}, failed); }, "LoadFromUid uid"},
+      {[&] { client.CheckName("mine", {}, failed); }, "CheckName name"},
+      {[&] { client.CheckPassword("pass", {}, failed); }, "CheckPassword uid password"},
+      {[&] { client.UpdateData("{}", {}, failed); }, "UpdateData uid name data savedata_ver"},
+      {[&] { client.UpdateName("pass", "ours", {}, failed); }, "UpdateName uid name password newName"},
+      {[&] { client.UpdatePassword("pass", "word", {}, failed); }, "UpdatePassword uid Name password newPassword"},
+      {[&] { client.TransferData("me", "ours", "word", {}, failed); },
+       "LoadFromNameAndPassword generateId name password savedata_ver"},
+      {[&] { client.SaveBeforeTakeOver({}, failed); }, "SaveBeforeTakeOver generate_id data savedata_ver"},
+  };
+  for (const auto& [send, expected] : cases) {
+    send();
+    FinishRequests();
+    const Request request = server.Requests().back();
+    std::string sent = request.path;
+    for (const auto& field : request.fields) sent += " " + field.first;
+    EXPECT_EQ(sent, "/Takeover/" + expected);
+  }
+  EXPECT_EQ(server.Requests().back()["savedata_ver"], "2");
+}
+
+TEST_F(Transfer, TheServerChangesNothingForAWrongPasswordOrATakenId) {
+  Register("other", "rally7");
+  const std::string uid = Register("me", "mine").uid;
+  EXPECT_EQ(
+      Ask("InsertData", {{"generateId", "me"}, {"name", "rally7"}, {"password", "pass"}, {"data", "{}"}})["exists"],
+      true);
+  const std::pair<std::string, Form> refused[] = {
+      {"UpdateName", {{"uid", uid}, {"password", "wrong"}, {"newName", "ours"}}},
+      {"UpdateName", {{"uid", uid}, {"password", "topspin"}, {"newName", "rally7"}}},
+      {"UpdatePassword", {{"uid", uid}, {"password", "wrong"}, {"newPassword", "word"}}},
+      {"LoadFromNameAndPassword", {{"name", "mine"}, {"password", "word"}}},
+      {"UpdateData", {{"uid", "never seen"}, {"name", "mine"}, {"data", "{}"}}},
+  };
+  for (const auto& [operation, fields] : refused) {
+    const json reply = Ask(operation, fields);
+    EXPECT_NE(reply["error"], "") << operation;
+    EXPECT_FALSE(reply.contains("takeover") || reply.contains("isUid")) << operation;
+  }
+  EXPECT_EQ(Ask("LoadFromUid", {{"uid", uid}})["takeover"],
+            json({{"uid", uid}, {"name", "mine"}, {"data", other.dump()}}));
+}
+
+TEST_F(Transfer, AFailedReceiveLeavesThisDeviceAsItWasAndCanBeTriedAgain) {
+  Takeover::Keep(Register("me", "mine"));
+  OpenMenu();
+  driver.Run(R"(tap OpenReceptionDialog
+      tap InputChack
+      expect-text ID is not entered
+      type idInput nobody
+      tap InputChack
+      expect-text Password has not been entered
+      type passInput topspin
+      tap InputChack
+      until hidden loadingDialog
+      expect-text The ID and the password do not match.
+      back)");
+
+  const auto entry = [](const std::string& data, int version) {
+    return Reply({{"takeover", {{"uid", "theirs"}, {"name", "rally7"}, {"data", data}}}, {"savedata_var", version}});
+  };
+  const std::string fetch = "/Takeover/LoadFromNameAndPassword";
+  const struct {
+    std::string path, reply, shown = "untouched";
+  } cases[] = {{"/Takeover/CheckName", ""},
+               {fetch, ""},
+               {fetch, Reply({})},
+               {fetch, entry("not JSON", 2)},
+               {fetch, entry(R"({"Coin": 1})", 2)},
+               {fetch, entry(other.dump(), 3), "Ver 3"},
+               {"/Takeover/SaveBeforeTakeOver", ""}};
+  const Store::Values before = Store::All();
+  for (const auto& [path, reply, shown] : cases) {
+    server.Script(path, reply);
+    Receive();
+    driver.Run("until shown failureDialog\n wait 0.3\n expect-text " + shown + "\n tap CloseFailureDialog");
+    EXPECT_EQ(Store::All(), before) << path << reply;
+    server.Restore(path);
+  }
+  Receive("backspin");
+  driver.Run("tap CloseFailureDialog");
+  EXPECT_EQ(Store::All(), before);
+
+  server.Script("/TakeOverUser/InsertTakeOverUser", "");
+  Receive();
+  driver.Run("until shown completeDialog\n expect CoinCountSave 240\n expect QL.Takeover.Name rally7");
+  EXPECT_EQ(json::parse(server.Requests("/Takeover/SaveBeforeTakeOver").back()["data"])["Coin"], 5);
+  EXPECT_EQ(server.Requests("/TakeOverUser/InsertTakeOverUser").back()["generate_id"], "other");
+}
+
+TEST_F(Transfer, TheRunningGameFollowsAReceivedSave) {
+  other.update({{"LanguageKey", 0},
+                {"ConfigBGM", 0},
+                {"AllPlayTime", 9000},
+                {"RacketSelect", 1},
+                {"RacketOpen", "1,1,"},
+                {"Life", 1},
+                {"LifeCounter", 100},
+                {"LifeMoveTime", "2026-01-15 08:59:00"}});
+  OpenMenu();
+  Receive();
+  driver.Run("until shown completeDialog\n wait 0.5\n expect-text おかえりなさい\n expect-text 240");
+  EXPECT_TRUE(SoundManager::Mute::Bgm);
+  EXPECT_EQ(RacketData::id, MstData::RacketMsts[1].racketID);
+
+  driver.Run("back\n until hidden transferDialog\n until scene Title\n suspend 1\n expect LifeCountSave 1");
+  EXPECT_NEAR(SaveData::AllPlayTime, 9000, 60);
+  EXPECT_EQ(server.Requests("/Takeover/UpdateData").back()["uid"], Takeover::Uid());
+}
+
+TEST_F(Transfer, ALateReplyAboutTheUidThatWasReplacedWipesNothing) {
+  Takeover::Keep({"mine", "mine", ""});
+  server.Script("/Takeover/LoadFromUid", Reply({{"isUid", false}}));
+  server.Hold("/Takeover/LoadFromUid");
+  Register("other", "rally7");
+  driver.Run("boot\n tap OpenSettingDialog\n tap OpenTransferDialog");
+  Receive();
+  driver.Run("until shown completeDialog");
+  server.Restore("/Takeover/LoadFromUid");
+  FinishRequests();
+  EXPECT_EQ(SaveData::CoinCount, 240);
+}
+
+TEST_F(Transfer, OnlyAnExplicitReportWipesAndOnlyOnce) {
+  const TempFolder outside;
+  std::ofstream(outside / "kept") << 1;
+  std::ofstream(Profile::Files() / "gone") << 1;
+  std::filesystem::create_directory_symlink((outside / "kept").parent_path(), Profile::Cache() / "link");
+  Takeover::Keep({"mine", "mine", ""});
+  SaveData::AllPlayTime = 9000;
+  SaveData::LanguageKey = Language::Chinese;
+  SaveData::ConfigSE = 0;
+  SaveData::RacketOpenRecord(MstData::RacketMsts[0].racketID, 1);
+  SaveData::PlayerSelectRacket = 3;
+
+  driver.Boot();  // The server has never seen this uid.
+  for (const std::string& reply :
+       {Reply({}), Reply({{"isUid", nullptr}}), Reply({{"isUid", false}, {"error", "busy"}})}) {
+    FinishRequests();
+    server.Script("/Takeover/LoadFromUid", reply);
+    ChackUidReturn::CheckUID();
+  }
+  FinishRequests();
+  FinishRequests();
+  ASSERT_EQ(SaveData::CoinCount, 5);
+  ASSERT_EQ(Takeover::Uid(), "mine");
+
+  server.Script("/Takeover/LoadFromUid", Reply({{"isUid", false}}));
+  ChackUidReturn::CheckUID();
+  ChackUidReturn::CheckUID();
+  driver.Run("until shown tutorialDialog\n wait 0.5\n expect CoinCountSave null\n suspend 1");
+  EXPECT_EQ(server.Requests("/User/Register").size(), 1U);
+  EXPECT_EQ(SaveData::GenerateId.Get().size(), 36U);
+  EXPECT_EQ(UsedTakeover::State, UsedTakeover::UidState::None);
+  EXPECT_LT(SaveData::AllPlayTime, 60);
+  EXPECT_EQ(Language::NowLanguage, Language::English);
+  EXPECT_FALSE(SoundManager::Mute::Se);
+  EXPECT_EQ(RacketData::id, MstData::RacketMsts[0].racketID);
+  EXPECT_TRUE(std::filesystem::is_empty(Profile::Files()));
+  EXPECT_TRUE(std::filesystem::exists(outside / "kept"));
+}
+
+TEST_F(Transfer, RegisteringNeedsBothFieldsAndAFailureStoresNothing) {
+  OpenMenu();
+  driver.Run("tap SelectDialog\n back\n type passInput 123456789\n expect-text ●●●●●●●●");
+  const struct {
+    std::string id, message;
+  } cases[] = {{"mine", "Available"}, {"abc", "Not enough"},        {"mine", "Available"},
+               {"", "Not yet"},       {"rally7", "already in use"}, {"😀😀😀😀😀", "Too many"}};
+  for (const auto& [id, message] : cases) {
+    driver.Run("type idInput " + id);
+    EXPECT_EQ(CanPress("SaveDataSendButton"), message == "Available") << id;
+    driver.Run("expect-text " + message);
+  }
+  server.Script("/Takeover/CheckName", "");
+  driver.Run("type idInput mine");
+  EXPECT_FALSE(CanPress("SaveDataSendButton"));
+  server.Restore("/Takeover/CheckName");
+
+  driver.Run("type idInput mine");
+  for (const std::string& reply : {std::string(), Reply({{"exists", true}}), Reply({})}) {
+    server.Script("/Takeover/InsertData", reply);
+    driver.Run("tap SaveDataSendButton\n tap CloseFailureDialog\n expect QL.Takeover.Name null");
+  }
+  server.Restore("/Takeover/InsertData");
+  driver.Run("tap SaveDataSendButton\n tap CloseCompleteDialog\n expect QL.Takeover.Name mine");
+  EXPECT_EQ(server.Requests("/Takeover/InsertData").back()["password"], "12345678");
+  EXPECT_FALSE(OldMainManager::SetBackLock);
+}
+
+TEST_F(Transfer, AChangeNeedsAFreshApprovalAndAFailureKeepsTheId) {
+  Takeover::Keep(Register("me", "mine"));
+  OpenMenu();
+  driver.Run("tap SelectDialog\n tap OpenIdDialog");
+  const struct {
+    std::string id, password, broken, message;
+    bool usable = false;
+  } cases[] = {{"mine", "topspin", "", "mine"},
+               {"ours", "top", "", "mine"},
+               {"rally7", "topspin", "", "already in use"},
+               {"ours", "backspin", "", "do not match"},
+               {"ours", "topspin", "", "mine", true},
+               {"ours2", "topspin", "/Takeover/CheckName", "cannot be reached"},
+               {"ours3", "topspin", "/Takeover/CheckPassword", "cannot be reached"},
+               {"ours", "topspin", "", "mine", true}};
+  for (const auto& [id, password, broken, message, usable] : cases) {
+    server.Script(broken, "");
+    driver.Run("type idInput " + id + "\n type passInput " + password);
+    EXPECT_EQ(CanPress("UpdateNameButton"), usable) << id << " " << password;
+    driver.Run("expect-text " + message);
+    server.Restore(broken);
+  }
+  for (const std::string& reply : {std::string(), Reply({{"takeover", {{"name", "ours"}}}})}) {
+    server.Script("/Takeover/UpdateName", reply);
+    driver.Run("tap UpdateNameButton\n tap CloseFailureDialog\n expect QL.Takeover.Name mine");
+  }
+  driver.Run("tap CloseIdDialog\n back\n until hidden transferDialog");
+}
+
+}  // namespace
