@@ -252,6 +252,19 @@ TEST_F(Transfer, OnlyAnExplicitReportWipesAndOnlyOnce) {
   EXPECT_TRUE(std::filesystem::exists(outside / "kept"));
 }
 
+TEST_F(Transfer, AWipeThatCannotRegisterStillShowsANewPlayerWhoGetsNothingOfTheOld) {
+  Takeover::Keep({"mine", "mine", ""});
+  SaveData::MaxClearStage = 37;
+  server.Script("/Takeover/LoadFromUid", Reply({{"isUid", false}}));
+  server.Script("/User/Register", "");
+  server.Hold("/UserData/Login");
+  driver.Boot();
+  driver.Until([] { return Takeover::Uid().empty(); }, 30, "the wipe");
+  server.Restore("/UserData/Login");
+  FinishRequests();
+  driver.Run("expect-text 1 / 1000\n expect CoinCountSave null");
+}
+
 TEST_F(Transfer, RegisteringNeedsBothFieldsAndAFailureStoresNothing) {
   OpenMenu();
   driver.Run("tap SelectDialog\n back\n type passInput 123456789\n expect-text ●●●●●●●●");

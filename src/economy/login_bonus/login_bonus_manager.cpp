@@ -37,7 +37,11 @@ void LoginBonusIcon::Show(Look look) const {
 
 void LoginBonusManager::Start() {
   if (SaveData::TutorialPlay != 1) return;
-  QL::UserDataManager::Login(WhileAlive([this](const QL::UserDataJson& reply) { LoginBonusJudge(reply); }), LogNotDue);
+  const auto judge = [this, asker = SaveData::GenerateId.Get()](const QL::UserDataJson& reply) {
+    // By now a save transfer may have put another player in the asker's place.
+    if (SaveData::GenerateId == asker) LoginBonusJudge(reply);
+  };
+  QL::UserDataManager::Login(WhileAlive(judge), LogNotDue);
 }
 
 void LoginBonusManager::LoginBonusJudge(const QL::UserDataJson& reply) {

@@ -25,6 +25,7 @@ void ReplaceSave(const TakeoverDto& entry, const UserSaveData& record) {
   Takeover::Keep(entry);
   record.Load();
   TitleManager::FollowStore();
+  OldMainManager::Instance->ReadPlayTime();
   Store::Commit();
 }
 

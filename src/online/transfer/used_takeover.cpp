@@ -6,6 +6,7 @@
 #include "engine/store/profile.h"
 #include "online/transfer/user_save_data.h"
 #include "shell/boot/main_manager.h"
+#include "shell/navigation/old_main_manager.h"
 #include "shell/navigation/scene_name.h"
 #include "shell/title/title_manager.h"
 
@@ -37,6 +38,7 @@ void UsedTakeover::DeleteAll() {
   Profile::DeleteFiles();
   Store::DeleteAll();
   TitleManager::FollowStore();
+  OldMainManager::Instance->ReadPlayTime();
   Store::Save();
   MainManager::Instance->UserCheck([] {
     Time::scale = 1;  // A slow reply may find a match paused.

@@ -57,6 +57,8 @@ void OldMainManager::PlayBackAction() {
   if (const Action action = backAction) action();
 }
 
+void OldMainManager::ReadPlayTime() { AllPlayTime = SaveData::AllPlayTime; }
+
 void OldMainManager::Awake() {
   Instance = this;
   GetNode().Persist();
@@ -65,7 +67,7 @@ void OldMainManager::Awake() {
 void OldMainManager::Start() {
   Language::SetLanguage();
   SaveData::LogInCount += 1;
-  AllPlayTime = SaveData::AllPlayTime;
+  ReadPlayTime();
   Language::SetDefaultCountry();
 }
 
@@ -79,7 +81,7 @@ void OldMainManager::OnApplicationPause(bool paused) {
     SaveData::AllPlayTime = AllPlayTime;
     Store::Save();
   } else {
-    AllPlayTime = SaveData::AllPlayTime;
+    ReadPlayTime();
   }
 }
 

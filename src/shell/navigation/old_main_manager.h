@@ -30,6 +30,8 @@ class OldMainManager : public Component {
 
   /// In seconds of game time.
   float AllPlayTime = 0;
+  /// Counts on from the stored play time.
+  void ReadPlayTime();
 
   void Awake() override;
   void Start() override;

@@ -141,7 +141,6 @@ void TitleManager::FollowStore() {
   Language::SetDefaultCountry();
   SoundManager::ConfigSet();
   LifeManager::AwakeLifeCheck();
-  if (OldMainManager::Instance) OldMainManager::Instance->AllPlayTime = SaveData::AllPlayTime;
 }
 
 void TitleManager::BackEndDialog() const {

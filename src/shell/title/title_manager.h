@@ -39,7 +39,7 @@ class TitleManager : public Component {
 
   /// Wipes everything saved but the user id.
   void AllReset() const;
-  /// For when the whole store has been replaced: makes what is held in memory follow it. Works in any scene.
+  /// For when the whole store has been replaced: makes the racket, language, sound and lives follow it, in any scene.
   static void FollowStore();
 
   /// The back key: opens the exit dialog, or closes it.
