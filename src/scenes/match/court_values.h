@@ -20,7 +20,7 @@ inline constexpr EnemyTuning kEnemyShots{.servePower = {0, -2.5f, -2.5f},
                                          .powerMathf = 130,
                                          .smashMathf = 350,
                                          .fastAddMathf = 80,
-                                         .speedMathf = 0.78f};
+                                         .speedMathf = 0.75f};
 inline constexpr Vec3 kEnemyStart{0, 0.95f, 1.9f};
 /// It reaches further behind the racket than in front, for a slow ball that lands deeper than expected.
 inline constexpr Vec3 kEnemyReach{0.45f, 1.6f, 0.65f}, kEnemyReachCentre{0, 0, 0.15f};
