@@ -164,6 +164,23 @@ TEST(MatchResult, TheMedalThatOpensAGateAlsoShowsTheWayThrough) {
   EXPECT_EQ(EnemyRacket::setNumber, 100);
 }
 
+TEST(MatchResult, ThePanelAndTheResultSpeakThePlayersLanguage) {
+  DriverOptions options;
+  options.locale = "zh_CN";
+  UmpiredMatch game(options);
+  PlayGameController::GimmickGame = true;
+  PlayGameController::GimmickNumber = 7;
+  PlayGameController::GimmickLevel = 4;
+  game.Run("boot Game\n expect-text 挑战模式\n expect-text 塌落台\n expect-text 大师");
+
+  game.ChooseStage(2, 3, 1);
+  Scenes::Load("Game");
+  game.Run("wait 1\n expect-text Stage 2");
+  game.Begin();
+  game.Play("PPP");
+  game.Run("wait 1\n expect-text 第2关");
+}
+
 TEST(MatchResult, AReviewPromptWaitsForTheMedals) {
   UmpiredMatch game;
   game.ChooseCpuBattle(1, 3, 1);

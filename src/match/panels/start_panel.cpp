@@ -16,8 +16,6 @@
 namespace {
 
 constexpr float kPromptDelay = 3;
-constexpr std::array kDifficulty{"Easy", "Normal", "Hard", "Expert", "Master"};
-constexpr std::array kGimmickNames{"", "Hole", "Slide", "ForeHole", "Slope", "Hit", "Move", "FallOut"};
 
 std::string GamesUnit(int games) { return games == 1 ? Text::OneGameUnit() : Text::GamesUnit(); }
 
@@ -35,7 +33,12 @@ void StartPanel::Open(Action onTap) {
   Write();
   tapUi->Hide();
   GetNode().Show();
-  After(kPromptDelay, [this] { tapUi->Show(); });
+  StartRoutine(TapUIActive());
+}
+
+Routine StartPanel::TapUIActive() const {
+  co_await Seconds(kPromptDelay);
+  tapUi->Show();
 }
 
 void StartPanel::EndAction() {
@@ -53,15 +56,15 @@ void EnemyStatusCheck::Write() const {
 void EnemyStatusCheck::WriteCpuBattle() const {
   title->SetText(Text::CpuBattle);
   nameText->SetText(fmt::format("Lv.   {}", EnemyRacket::setNumber + 1));
-  rankText->SetText(fmt::format(" :  {}", kDifficulty.at(LevelSelectManager::difficulty)));
+  rankText->SetText(" :  " + LocalDifficulty(LevelSelectManager::difficulty));
   levelText->SetText(fmt::format("{} {} {} {}", PlayGameController::WinSetPoint, Text::PointsUnit(),
                                  PlayGameController::SetCount, GamesUnit(PlayGameController::SetCount)));
 }
 
 void EnemyStatusCheck::WriteChallenge() const {
-  title->SetText("Challenge Mode");
-  nameText->SetText(fmt::format(" : {}", kGimmickNames.at(PlayGameController::GimmickNumber)));
-  levelText->SetText(fmt::format(" : {}", kDifficulty.at(PlayGameController::GimmickLevel)));
+  title->SetText(Text::PanelChallengeMode);
+  nameText->SetText(" : " + LocalTableName(PlayGameController::GimmickNumber));
+  levelText->SetText(" : " + LocalDifficulty(PlayGameController::GimmickLevel));
 }
 
 void EnemyStatusCheck::WriteWorldTour() const {
@@ -74,8 +77,9 @@ void EnemyStatusCheck::WriteWorldTour() const {
 
 void StageContensCheck::Write() const {
   const StageMst& stage = MstData::StageMsts.at(std::max(StageMst::StageNum - 1, 0));
-  title->SetText(fmt::format("Stage {}", StageMst::StageNum));
+  title->SetText(fmt::format("Stage {}", StageMst::StageNum));  // The same in every language.
   if (StageMst::TrainingStage) {
+    // Not the row's own target, which a continue may have lowered.
     scoreText->SetText(Localization::Format(Text::DrillTarget, TrainingGameController::ClearCount));
     setText->SetText(Localization::Format(Text::DrillTime, stage.trainingTime));
     levelText->SetText(fmt::format("{} : {}", Text::DrillLevel(), stage.trainingLevel + 1));

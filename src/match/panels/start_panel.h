@@ -17,6 +17,7 @@ class StartPanel : public Component {
 
  private:
   virtual void Write() const = 0;
+  Routine TapUIActive() const;
 
   Action action;
 };

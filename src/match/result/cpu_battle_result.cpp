@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "match/opponent/enemy_racket.h"
 #include "menus/level/level_select_manager.h"
+#include "text/result.h"
 
 namespace {
 int Level() { return EnemyRacket::setNumber + 1; }
@@ -17,7 +18,7 @@ void CPUBattleResult::ResultStart(bool winIsPlayer) {
   if (newMedal) StartRoutine(MedalCeremony());
 }
 
-std::string CPUBattleResult::Heading() const { return "CPU    LV." + std::to_string(Level()); }
+std::string CPUBattleResult::Heading() const { return Localization::Format(Text::CpuLevel, Level()); }
 
 bool CPUBattleResult::HasNextLevel() const { return Level() < MstData::OpenLevelCount(SaveData::MedalTotal()); }
 

@@ -8,6 +8,7 @@
 #include "online/clients/game_history.h"
 #include "shell/navigation/old_main_manager.h"
 #include "shell/text/local_names.h"
+#include "text/common.h"
 #include "text/result.h"
 
 namespace {
@@ -61,7 +62,7 @@ void StageResult::ScoreWrite(bool winIsPlayer, const std::string& score) const {
 }
 
 std::string StageResult::Heading() const {
-  return GameControllerBase::StageGame ? "Stage " + std::to_string(StageMst::StageNum) : "";
+  return GameControllerBase::StageGame ? Localization::Format(Text::StageNumber, StageMst::StageNum) : "";
 }
 
 bool StageResult::HasNextLevel() const {

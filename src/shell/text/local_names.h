@@ -12,3 +12,7 @@ std::string LocalName(const RacketModelData& racket);
 std::string LocalName(Country country);
 /// "86th", "86位" or "第86位".
 std::string LocalRank(const EnemyMst& enemy);
+/// "Easy" for 0, up to "Master" for 4.
+std::string LocalDifficulty(int difficulty);
+/// A gimmick table, from 1 to 7.
+std::string LocalTableName(int gimmickNumber);
