@@ -100,4 +100,20 @@ TEST_F(Ball, OnlyTheServersQuickDoubleTapTossesIt) {
   EXPECT_EQ(umpire.landings, 0);
 }
 
+TEST_F(Ball, TheTapsOfOneServeDoNotReachIntoTheNext) {
+  for (int serve = 1; serve <= 3; ++serve) {
+    NewRally(true);
+    Tap();
+    RunSeconds(0.2f);
+    Tap();
+    EXPECT_TRUE(ball.serveThrow) << "serve " << serve;
+  }
+
+  NewRally(true);
+  Tap();  // As a quick swipe begins, which serves before the window has closed.
+  NewRally(true);
+  Tap();
+  EXPECT_FALSE(ball.serveThrow);
+}
+
 }  // namespace

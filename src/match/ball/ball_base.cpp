@@ -43,7 +43,7 @@ void BallBase::StartSet() {
   serveBoundCheck = netOver = serveEnd = netTouch = irregular = noRotate = false;
   irregularCheckTime = hitPosZ = curvePower = downForce = cutForce = 0;
   modelSpin = boundCutPower = Vec3(0);
-  rallyCount = 0;
+  rallyCount = doubleTap = 0;
 
   const Vec3 spot = ServeSpot();
   const float depth = gameControllerBase->ServerIsPlayer() ? -TableFrame::kServeDepth : TableFrame::kServeDepth;
@@ -58,6 +58,10 @@ bool BallBase::Hit(Vec3 power) {
 
 void BallBase::HitAction(Vec3 power) {
   if (!serveBoundCheck) StartFlight();
+  HitResetAction(power);
+}
+
+void BallBase::HitResetAction(Vec3 power) {
   myRD->SetVelocity(power);
   hitPosZ = Position().z;
   noHit = true;
@@ -113,14 +117,18 @@ void BallBase::SpinModel() {
 
 void BallBase::Update() {
   if (rallyEnd) return;
-  const bool waitsForServe = !gameControllerBase->serve && !serveThrow;
-  waitsForServe ? HoldOnServeSpot() : LostBallCheck();
+  BallPosUpdateSet();
   if (ZeroBoundCheck()) return;
   NetOverCheck();
   if (BallFallCheck()) return;
 
   const bool mayToss = !play && !serveThrow && !gameControllerBase->serveInterval;
   if (mayToss && gameControllerBase->ServerIsPlayer()) ServeToss();
+}
+
+void BallBase::BallPosUpdateSet() {
+  const bool waitsForServe = !gameControllerBase->serve && !serveThrow;
+  waitsForServe ? HoldOnServeSpot() : LostBallCheck();
 }
 
 Vec3 BallBase::ServeSpot() const {
@@ -180,6 +188,7 @@ bool BallBase::BallFallCheck() {
 
 void BallBase::ServeToss() {
   if (FirstTouchIsOnInterface()) return;
+  if (doubleTap == 0) doubleTapTime = 0;  // Each first tap opens a whole window, however the last one ended.
   if (Input::PointerPressed() && ++doubleTap == 2) {
     doubleTap = 0;
     serveThrow = true;
@@ -188,10 +197,7 @@ void BallBase::ServeToss() {
     return;
   }
   if (doubleTap == 1) doubleTapTime += Time::Delta();
-  if (doubleTapTime >= kDoubleTapSeconds) {
-    doubleTap = 0;
-    doubleTapTime = 0;
-  }
+  if (doubleTapTime >= kDoubleTapSeconds) doubleTap = 0;
 }
 
 void BallBase::OnCollisionEnter(Collider& other) {

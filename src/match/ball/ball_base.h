@@ -75,8 +75,10 @@ class BallBase : public Component {
 
  private:
   void BallFixedUpdate();
+  void HitResetAction(Vec3 power);
   void SpinModel();
   void Release();
+  void BallPosUpdateSet();
   void HoldOnServeSpot();
   Vec3 ServeSpot() const;
   void LostBallCheck();
