@@ -121,7 +121,9 @@ TEST(MatchResult, TheSecondLeagueIsAnnouncedWithOrWithoutANewRacket) {
   Replay(game, "SceneReset");
   game.Play(kLoveGame);
   game.Run(
-      "tap CloseNewWorldOpenDialog\n tap NextLevelButton\n tap CloseInterstitial\n until shown EndAction\n expect "
+      "back\n wait 3\n expect-text New league\n back\n until hidden newWorldOpenDialog");  // The first is too early.
+  game.Run(
+      "tap NextLevelButton\n tap CloseInterstitial\n until shown EndAction\n expect "
       "WorldModeSelectSave 1");
   EXPECT_EQ(EnemyRacket::setNumber, 100);
 }
@@ -171,7 +173,7 @@ TEST(MatchResult, ThePanelAndTheResultSpeakThePlayersLanguage) {
   PlayGameController::GimmickGame = true;
   PlayGameController::GimmickNumber = 7;
   PlayGameController::GimmickLevel = 4;
-  game.Run("boot Game\n expect-text 挑战模式\n expect-text 塌落台\n expect-text 大师");
+  game.Run("boot Game\n wait 1\n expect-text 挑战模式\n expect-text 塌落台\n expect-text 大师");
 
   game.ChooseStage(2, 3, 1);
   Scenes::Load("Game");

@@ -79,7 +79,7 @@ void PlayGameController::Result() {
 }
 
 void PlayGameController::DialogCloseNextCheck() {
-  if (std::exchange(newWorldTourOpen, false)) OldMainManager::DialogActive(true, *newWorldOpenDialog);
+  if (std::exchange(newWorldTourOpen, false)) newWorldOpenDialog->Show();
 }
 
 void PlayGameController::SendResult() const {

@@ -87,5 +87,6 @@ Node& BuildNewWorldDialog(Node& canvas) {
   dialog.Message(Text::NewLeagueMessage);
   dialog.Acknowledge(Text::Ok);
   dialog.Root().Add<PlaySound>(SoundName::Se::SE_BestScore);
+  CloseOnBackKey(dialog);  // Only once it is seen, since it may have to wait for the result to be read.
   return dialog.Root();
 }
