@@ -37,13 +37,13 @@ struct PanelFrame {
     root.Hide();
   }
 
-  /// A line of the card. Returns the label for its value.
+  /// A line of the card. Returns the label for its value, which brings its own colon if it follows a caption.
   Label& AddLine(std::string_view icon, Caption caption = {}) {
     Node& row = AddRow(card, 42, {.padding = {12, 0}});
     DressAsWell(row);
     AddImage(row, Icon(icon), Vec2(24), kBlue);
     AddSpacer(row, 10);
-    if (!(*caption).empty()) AddLabel(row, std::move(caption), kBody, kSoftInk, Align::Left).GetNode().size.x = 84;
+    if (!(*caption).empty()) AddWord(row, std::move(caption), 20, kSoftInk);
     Label& value = AddLabel(row, {}, 20, kInk, Align::Left);
     Grow(value.GetNode());
     return value;
