@@ -27,7 +27,7 @@ class Review : public testing::Test {
 
   /// Finishes a match for each W and L, and answers with a ! for each that opened a prompt.
   std::string Play(std::string results) {
-    for (char& result : results) result = review->PostMatchCheck(result == 'W') ? '!' : '.';
+    for (char& result : results) result = review->RateCheck(result == 'W') ? '!' : '.';
     return results;
   }
 

@@ -6,7 +6,12 @@ void Judge::JudgeAnim(BallJugle judge) {
   const Ref<Node> overlay = Overlay(judge);
   if (!overlay) return;
   overlay->Show();
-  After(kCallTime, [overlay] { overlay->Hide(); });
+  StartRoutine(JudgeClose(overlay));
+}
+
+Routine Judge::JudgeClose(Ref<Node> closeObje) {
+  co_await Seconds(kCallTime);
+  closeObje->Hide();
 }
 
 void Judge::DeuseJudge() {

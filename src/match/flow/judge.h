@@ -20,4 +20,5 @@ class Judge : public Component {
 
  private:
   Ref<Node> Overlay(BallJugle judge) const;
+  static Routine JudgeClose(Ref<Node> closeObje);
 };

@@ -1,5 +1,6 @@
 #include "match/flow/match_controller_base.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/store/store.h"
 #include "match/camera/camera_move.h"
@@ -41,11 +42,7 @@ Routine MatchControllerBase::RallyEnd(bool let, Action judgeAnim) {
   while (pause) co_await NextFrame();
   serveInterval = true;
   addInterval = 0;
-  if (let) {
-    PrepareServe();
-  } else {
-    GameReset();
-  }
+  let ? Let() : GameReset();
   StartSet();
 }
 
@@ -74,6 +71,7 @@ void MatchControllerBase::PrepareServe() {
 }
 
 void MatchControllerBase::SetChenge() {
+  Log::Info("チェンジするよ");
   stage->SetLocalEuler(stage->LocalEuler() + Vec3(0, 180, 0));
   firstServerIsPlayer = !firstServerIsPlayer;
   GiveServeTo(firstServerIsPlayer);
@@ -97,7 +95,7 @@ Routine MatchControllerBase::ServeChengeUI(bool isPlayer) {
 void MatchControllerBase::Result() {
   sendResult = pointManager->WinPlayer1() ? Won : Lost;
   OldMainManager::SetBackAction({});
-  secondRateDialog->PostMatchCheck(sendResult == Won);
+  secondRateDialog->RateCheck(sendResult == Won);
   SendResult();
   Store::Save();
 }

@@ -54,6 +54,8 @@ class MatchControllerBase : public GameControllerBase {
   bool continueSet = false;    ///< The match is lost unless the player continues it.
 
  private:
+  /// The same server serves the point again.
+  void Let() { PrepareServe(); }
   void GiveServeTo(bool isPlayer);
   Routine ServeChengeUI(bool isPlayer);
 };

@@ -45,10 +45,20 @@ void OperationMonitor::ServeReturnAdd() {
   if (returnAceCheck) SaveData::ServeReturnCount += 1;
 }
 
+void OperationMonitor::ServiceAceAdd() const {
+  if (serviceAceCheck) SaveData::ServiceAceCount += 1;
+}
+
+void OperationMonitor::ReturnAceAdd() const {
+  if (returnAceCheck) SaveData::ServeReturnAceCount += 1;
+}
+
 void OperationMonitor::ResetAction(bool pointIsPlayer) {
   if (rallyCount != 0) rallyAverageList.push_back(std::exchange(rallyCount, 0));
-  if (pointIsPlayer && serviceAceCheck) SaveData::ServiceAceCount += 1;
-  if (pointIsPlayer && returnAceCheck) SaveData::ServeReturnAceCount += 1;
+  if (pointIsPlayer) {
+    ServiceAceAdd();
+    ReturnAceAdd();
+  }
   NonAce();
 }
 

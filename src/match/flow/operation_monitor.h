@@ -36,6 +36,9 @@ class OperationMonitor : public Component {
   void BattleEnd();
 
  private:
+  void ServiceAceAdd() const;
+  void ReturnAceAdd() const;
+
   Spin spinNumber = Spin::None;
   std::vector<int> rallyAverageList;
   int rallyCount = 0;

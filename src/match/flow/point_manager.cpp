@@ -7,19 +7,24 @@
 #include "match/flow/progress.h"
 #include "match/opponent/enemy_racket.h"
 
-void PointManager::WinResult() {
-  switch (PlayGameController::Mode()) {
-    case MatchMode::Stage:
-      ++(PlayGameController::GimmickGame ? SaveData::GimmickWinCountRecord : SaveData::StageWinCountRecord);
-      StageResult();
-      break;
-    case MatchMode::CpuBattle: ++SaveData::FreeWinCountRecord; break;
-    case MatchMode::Challenge: ++SaveData::WorldTourWinCountRecord; break;
-    case MatchMode::WorldTour:
-      ++SaveData::WorldTourWinCountRecord;
-      WorldRunkingResult();
-      break;
+namespace {
+
+/// Counts a win in its mode's record. A challenge has none of its own.
+void ResultCheck(MatchMode mode) {
+  if (mode == MatchMode::Stage) {
+    ++(PlayGameController::GimmickGame ? SaveData::GimmickWinCountRecord : SaveData::StageWinCountRecord);
+  } else {
+    ++(mode == MatchMode::CpuBattle ? SaveData::FreeWinCountRecord : SaveData::WorldTourWinCountRecord);
   }
+}
+
+}  // namespace
+
+void PointManager::WinResult() {
+  const MatchMode mode = PlayGameController::Mode();
+  ResultCheck(mode);
+  if (mode == MatchMode::Stage) StageResult();
+  if (mode == MatchMode::WorldTour) WorldRunkingResult();
   PointManagerBase::WinResult();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/ui/label.h"
 #include "match/flow/game_controller_base.h"
 #include "match/flow/judge.h"
@@ -24,9 +25,14 @@ bool PointManagerBase::Deuce() const {
   return std::min(playerScore, enemyScore) >= winSetPoint - 1 && std::abs(playerScore - enemyScore) <= 1;
 }
 
-void PointManagerBase::EndSet() {
+void PointManagerBase::SendScoreAdd(const std::string& score) {
   if (!sendSetPoint.empty()) sendSetPoint += " , ";
-  sendSetPoint += fmt::format("{} - {}", playerScore, enemyScore);
+  sendSetPoint += score;
+  Log::Info("{}", sendSetPoint);
+}
+
+void PointManagerBase::EndSet() {
+  SendScoreAdd(fmt::format("{} - {}", playerScore, enemyScore));
   playerPointList.push_back(std::exchange(playerScore, 0));
   enemyPointList.push_back(std::exchange(enemyScore, 0));
 

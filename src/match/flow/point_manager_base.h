@@ -41,6 +41,7 @@ class PointManagerBase : public Component {
 
  private:
   int SetsWon(bool byPlayer) const;
+  void SendScoreAdd(const std::string& score);
   void EndSet();
   void OpenResult(bool winIsPlayer) const;
 

@@ -5,8 +5,7 @@
 
 namespace {
 
-void ShowSide(const ScoreBoard::Side& side, bool serves, int servesLeft) {
-  side.serverLine->SetActive(serves);
+void ShowIcons(const ScoreBoard::Side& side, bool serves, int servesLeft) {
   for (int i = 0; i < std::ssize(side.serveIcons); ++i) side.serveIcons[i]->SetActive(serves && i < servesLeft);
 }
 
@@ -14,6 +13,7 @@ void ShowSide(const ScoreBoard::Side& side, bool serves, int servesLeft) {
 
 void ScoreBoard::ServeCountCheck(int serveNumber, bool serverIsPlayer) {
   servesLeft = MatchControllerBase::kServesPerTurn - serveNumber;
+  ServerLineChenge(serverIsPlayer);
   IconsCheck(serverIsPlayer);
 }
 
@@ -22,7 +22,12 @@ void ScoreBoard::ServeHit(bool serverIsPlayer) {
   IconsCheck(serverIsPlayer);
 }
 
+void ScoreBoard::ServerLineChenge(bool serverIsPlayer) const {
+  player.serverLine->SetActive(serverIsPlayer);
+  enemy.serverLine->SetActive(!serverIsPlayer);
+}
+
 void ScoreBoard::IconsCheck(bool serverIsPlayer) const {
-  ShowSide(player, serverIsPlayer, servesLeft);
-  ShowSide(enemy, !serverIsPlayer, servesLeft);
+  ShowIcons(player, serverIsPlayer, servesLeft);
+  ShowIcons(enemy, !serverIsPlayer, servesLeft);
 }

@@ -19,6 +19,7 @@ class ScoreBoard : public Component {
   void ServeHit(bool serverIsPlayer);
 
  private:
+  void ServerLineChenge(bool serverIsPlayer) const;
   void IconsCheck(bool serverIsPlayer) const;
 
   int servesLeft = 0;

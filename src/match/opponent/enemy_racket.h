@@ -75,9 +75,11 @@ class EnemyRacket : public RacketBase {
   void SetMotion(MotionNumber next);
 
   void DecideHitCheck(float forward);
+  void DecideHit();
   void CurveCheck(float sideSpeed);
   void CurveAction(float sideSpeed);
   void HitRotationSet();
+  Routine RacketAnimReset();
   Vec3 AimFrom(Vec3 position) const;
   Vec3 PlanReturn();
   float KeepCurveOnTable(float sideSpeed) const;

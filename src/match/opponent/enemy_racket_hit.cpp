@@ -28,8 +28,10 @@ bool IsSoft(Style style) { return style == Style::Lob || style == Style::DropSho
 
 void EnemyRacket::DecideHitCheck(float forward) {
   const Vec3 gap = Position() - ball->Position();
-  if (decideHitCheck || gap.z > forward || std::abs(gap.x) > kDecisionWidth) return;
+  if (!decideHitCheck && gap.z <= forward && std::abs(gap.x) <= kDecisionWidth) DecideHit();
+}
 
+void EnemyRacket::DecideHit() {
   decideHitCheck = true;
   if (gameControllerBase->serve) {
     StartRoutine(ball->boundMark->MarkLost());
@@ -74,7 +76,12 @@ void EnemyRacket::HitRotationSet() {
   } else {
     SetMotion(enemyStyle == Style::Speed ? MotionNumber::Smash : MotionNumber::Normal);
   }
-  After(kSwingSeconds, [this] { SetMotion(MotionNumber::Idle); });
+  StartRoutine(RacketAnimReset());
+}
+
+Routine EnemyRacket::RacketAnimReset() {
+  co_await Seconds(kSwingSeconds);
+  SetMotion(MotionNumber::Idle);
 }
 
 void EnemyRacket::EnemyRacketHit() {
@@ -121,8 +128,15 @@ Vec3 EnemyRacket::PlanReturn() {
 
 float EnemyRacket::KeepCurveOnTable(float sideSpeed) const {
   const float x = ball->Position().x;
-  if (curvePower < 0) return std::max(sideSpeed, kCurveMargin - aI->AimSidePositionLeft - x);
-  if (curvePower > 0) return std::min(sideSpeed, aI->AimSidePositionRight - kCurveMargin - x);
+  const float least = kCurveMargin - aI->AimSidePositionLeft - x, most = aI->AimSidePositionRight - kCurveMargin - x;
+  if (curvePower < 0 && sideSpeed < least) {
+    Log::Info("左すぎるため右にずらした :{}", least);
+    return least;
+  }
+  if (curvePower > 0 && sideSpeed > most) {
+    Log::Info("右すぎるため左にずらした : {}", most);
+    return most;
+  }
   return sideSpeed;
 }
 

@@ -185,6 +185,8 @@ void PlayerRacket::HitMoveCheck() {
   if (const std::optional<Shot> shot = TakeShot()) HandOver(*shot);
 }
 
+void PlayerRacket::CameraReset() const { mainCamea->MoveReset(); }
+
 void PlayerRacket::HandOver(const Shot& shot) {
   if (enemy) enemy->MoveCheck(shot, hitNumber, cutCheck);
 }

@@ -60,6 +60,8 @@ class PlayerRacket : public RacketBase {
   /// Plays the stroke that the swipe calls for; false if none took place. `serve` says that the serve has been played.
   bool PlayerRacketHit(bool serve);
   void HitMoveCheck();
+  /// Sends the camera back to its base pose after a stroke.
+  void CameraReset() const;
 
   Vec3 racketPosition, oldPosition;
   Vec3 addPower;

@@ -1,6 +1,5 @@
 #include "match/racket/racket_play.h"
 
-#include "match/camera/camera_move.h"
 #include "match/flow/game_controller_base.h"
 #include "match/flow/operation_monitor.h"
 
@@ -29,5 +28,5 @@ void RacketPlay::Hit() {
     operationMonitor->RallyAdd();
     isReturn ? operationMonitor->ServeReturnAdd() : operationMonitor->ServeAdd();
   }
-  mainCamea->MoveReset();
+  CameraReset();
 }

@@ -16,7 +16,7 @@ constexpr int kOpinion = 1;  // The kind of feedback, as the server numbers them
 
 }  // namespace
 
-bool SecondRateDialog::PostMatchCheck(bool won) {
+bool SecondRateDialog::RateCheck(bool won) {
   ++SaveData::AppRateCount;
   ++SaveData::SecondAppRateCount;
   if (ServerSave::RateDialogUse == 1 && SaveData::AppRateFlg == 0 &&

@@ -22,7 +22,7 @@ class SecondRateDialog : public Component {
   Ref<Label> secondRateMeesageText, secondRateButtonYText, secondRateButtonNoText;
 
   /// Counts a finished match and opens whichever review prompt is due. Answers whether one opened.
-  bool PostMatchCheck(bool won);
+  bool RateCheck(bool won);
 
   void DialogPositive1() const;
   void Dialognegative1() const;

@@ -1,7 +1,6 @@
 #include "training/rackets/racket_training.h"
 
 #include "match/ball/ball_base.h"
-#include "match/camera/camera_move.h"
 #include "training/training_game_controller.h"
 
 namespace {
@@ -33,5 +32,5 @@ void RacketTraining::LateUpdate() {
 void RacketTraining::Hit() {
   if (!PlayerRacketHit(!trainingGameController->ServerIsPlayer())) return;
   ball->RotateChenge((tuning.hitPower + addPower) * kMathRotate);
-  mainCamea->MoveReset();
+  CameraReset();
 }
