@@ -78,6 +78,12 @@ int CornerSteps(float radiusInPixels) {
 
 }  // namespace
 
+bool Box::FillsItsNode() const {
+  const bool isOpaque = color.a >= 1 && bottomColor.value_or(color).a >= 1 && borderWidth == 0;
+  const bool isSquare = std::max({radius.topLeft, radius.topRight, radius.bottomRight, radius.bottomLeft}) == 0;
+  return isOpaque && isSquare && skew == 0 && softness == 0 && offset == Vec2(0) && fillAmount >= 1;
+}
+
 void Box::Paint(Painter& painter, const Affine& toPixels, float alpha) {
   const Color top = Faded(color, alpha);
   const Color bottom = Faded(bottomColor.value_or(color), alpha);

@@ -34,5 +34,7 @@ class Box : public Graphic {
   /// The share of the width that is drawn, from the left: for meters.
   float fillAmount = 1;
 
+  /// Whether it hides all that lies behind its node.
+  bool FillsItsNode() const;
   void Paint(Painter& painter, const Affine& toPixels, float alpha) override;
 };

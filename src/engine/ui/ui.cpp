@@ -2,6 +2,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "engine/ui/box.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/gestures.h"
 #include "engine/ui/label.h"
@@ -11,12 +12,24 @@
 
 namespace {
 
+/// Whether nothing that lies beneath the entry can be seen.
+bool HidesAll(const Survey::Entry& entry) {
+  const Extent canvas = Extent::Around({}, {Screen::kCanvasWidth, Screen::kCanvasHeight});
+  if (entry.alpha < 1 || !entry.toCanvas.IsUpright()) return false;
+  if (entry.toCanvas(Extent::Around({}, entry.node->size)).Within(entry.clip).Within(canvas) != canvas) return false;
+  const Box* box = entry.node->Find<Box>();
+  return box && box->IsEnabled() && box->FillsItsNode();
+}
+
 void Draw(Survey::Canvases which) {
   const Survey survey(which);
   if (survey.Entries().empty()) return;
   Painter& painter = Painter::Get();
   const Affine toPixels = painter.Begin();
-  for (const Survey::Entry& entry : survey.Entries()) {
+  std::span<const Survey::Entry> entries = survey.Entries();
+  const auto cover = std::find_if(entries.rbegin(), entries.rend(), HidesAll);
+  if (cover != entries.rend()) entries = entries.last(cover - entries.rbegin() + 1);
+  for (const Survey::Entry& entry : entries) {
     if (entry.alpha <= 0) continue;
     ForEachWidget(*entry.node, [&](Widget& widget) {
       if (widget.role != Graphic::kRole) return;

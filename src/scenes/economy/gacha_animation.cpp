@@ -91,7 +91,7 @@ float RattleSwell(float time) {
 }
 
 void AddRattlingCapsule(Node& parent, int rarity) {
-  Image& halo = AddGlow(parent, 420, kSky);
+  Graphic& halo = AddGlow(parent, 420, kSky);
   Node& holder = AddNode(parent, "Capsule");
   const Capsule capsule(holder, kCapsuleSize, kSky);
   const auto pose = [=, &halo, &holder, &fade = holder.Add<CanvasGroup>()](float time) {

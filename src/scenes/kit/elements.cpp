@@ -1,5 +1,6 @@
 #include "scenes/kit/elements.h"
 
+#include "engine/ui/glow.h"
 #include <fmt/format.h>
 
 #include "scenes/kit/motion.h"
@@ -61,8 +62,8 @@ Box& AddBox(Node& parent, Vec2 size, Color color, Corners radius) {
   return AddNode(parent, "Box", size).Add<Box>(color, radius);
 }
 
-Image& AddGlow(Node& parent, float diameter, Color color) {
-  return Pin(AddNode(parent, "Glow", Vec2(diameter))).Add<Image>(Sprite::Svg("art/glow.svg"), color);
+Graphic& AddGlow(Node& parent, float diameter, Color color, int rays) {
+  return Pin(AddNode(parent, "Glow", Vec2(diameter))).Add<Glow>(color, rays);
 }
 
 Box& DressAsCard(Node& node, float radius) {

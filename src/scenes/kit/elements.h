@@ -42,8 +42,8 @@ Label& AddParagraph(Node& parent, Caption text, float fontSize = Theme::kBody, C
 
 Image& AddImage(Node& parent, Sprite sprite, Vec2 size, Color tint = Theme::kWhite);
 Box& AddBox(Node& parent, Vec2 size, Color color, Corners radius = Theme::kRadius);
-/// A soft round light.
-Image& AddGlow(Node& parent, float diameter, Color color);
+/// A soft round light, or that many rays of it.
+Graphic& AddGlow(Node& parent, float diameter, Color color, int rays = 0);
 
 // These dress the node itself, beneath whatever is added to it later.
 

@@ -80,7 +80,7 @@ Node& AddConfetti(Node& parent) {
 
 Node& AddRays(Node& parent, float diameter, Color color) {
   Node& rays = Pin(AddNode(parent, "Rays"));
-  Spin(AddImage(rays, Sprite::Svg("art/rays.svg"), Vec2(diameter), color).GetNode(), 24);
+  Spin(AddGlow(rays, diameter, color, 12).GetNode(), 24);
   Pulse(AddGlow(rays, diameter * 0.6f, color).GetNode(), 0.12f, 2);
   return rays;
 }

@@ -20,7 +20,7 @@ constexpr float kShowcaseY = 84;
 
 void AddLights(Node& canvas) {
   Node& lights = AddNode(canvas, "Lights", {}, {0, kShowcaseY + 14});
-  Spin(AddImage(lights, Sprite::Svg("art/rays.svg"), Vec2(440), kSky.WithAlpha(0.3f)).GetNode(), 70);
+  Spin(AddGlow(lights, 440, kSky.WithAlpha(0.3f), 12).GetNode(), 70);
   Pulse(AddGlow(lights, 330, kSky.WithAlpha(0.5f)).GetNode(), 0.1f, 4);
 }
 

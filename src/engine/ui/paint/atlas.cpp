@@ -6,7 +6,7 @@
 
 namespace {
 
-/// Storage that starts unwritten, so that an atlas costs only as much as is put into it.
+/// Storage that starts unwritten.
 class BlankSource : public Texture::Source {
  public:
   explicit BlankSource(glm::ivec2 size) : size(size) { glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y); }

@@ -23,6 +23,7 @@ class Atlas {
   /// The room that a picture takes beyond its own size, on each side.
   static constexpr int kBorder = 1;
 
+  glm::ivec2 Size() const { return size; }
   /// Gives nothing when there is no room left.
   std::optional<Patch> Add(const Bitmap& picture);
   void Clear() { shelves.clear(); }

@@ -4,6 +4,8 @@
 
 namespace {
 
+/// The atlas starts small, since a software renderer clears all of it before the first picture.
+constexpr int kFirstAtlasSide = 1024;
 constexpr int kAtlasSide = 2048;
 /// A picture with a longer side gets a texture of its own.
 constexpr int kLargestShared = 512;
@@ -13,7 +15,7 @@ constexpr int kStagesKeptAlone = 8;
 }  // namespace
 
 PictureCache::PictureCache(std::function<void()> beforeClearing)
-    : beforeClearing(std::move(beforeClearing)), shared(glm::ivec2(kAtlasSide)) {}
+    : beforeClearing(std::move(beforeClearing)), shared(glm::ivec2(kFirstAtlasSide)) {}
 
 const PictureCache::Entry* PictureCache::Find(Key key) const {
   const auto found = entries.find(key);
@@ -30,6 +32,10 @@ const PictureCache::Entry& PictureCache::Add(Key key, const Bitmap& picture, Vec
 
 Patch PictureCache::AddShared(const Bitmap& picture) {
   if (const auto patch = shared.Add(picture)) return *patch;
+  if (shared.Size().x < kAtlasSide) {
+    beforeClearing();
+    shared = Atlas(glm::ivec2(kAtlasSide));
+  }
   Clear();
   return shared.Add(picture).value();
 }
