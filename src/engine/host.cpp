@@ -17,14 +17,19 @@ using Steady = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
 /// Runs the frames that are due and draws in the last of them.
-void RunFrames(const std::vector<FramePacer::FrameEvents>& frames) {
+void RunFrames(const std::vector<FramePacer::FrameEvents>& frames, const Action& draw) {
   for (const auto& events : frames) {
     for (const InputEvent& event : events) Input::Queue(event);
-    Runtime::RunFrame(&events == &frames.back() ? Action([] { Guarded(Renderer::Draw); }) : Action());
+    Runtime::RunFrame(&events == &frames.back() ? draw : Action());
   }
 }
 
 void Loop(Window& window) {
+  std::string drawnScene, shownScene;
+  const Action draw = [&] {
+    Guarded(Renderer::Draw);
+    drawnScene = Scenes::ActiveName();
+  };
   FramePacer pacer;
   for (auto before = Steady::now(); !Runtime::TakeQuitRequest();) {
     const Window::News news = window.Poll();
@@ -39,8 +44,9 @@ void Loop(Window& window) {
     } else if (const auto frames = pacer.Advance(elapsed.count(), news.input); frames.empty()) {
       std::this_thread::sleep_for(Duration(pacer.SecondsToNextFrame()));
     } else {
-      RunFrames(frames);
+      RunFrames(frames, draw);
       window.Present();
+      if (std::exchange(shownScene, drawnScene) != drawnScene) Log::Info("{} is on screen", shownScene);
     }
   }
 }

@@ -12,9 +12,11 @@
 #include "drive/driver.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
+#include "drive/saves.h"
 #include "drive/sight.h"
+#include "drive/soak/kills.h"
+#include "drive/soak/tours.h"
 #include "engine/core/strings.h"
-#include "engine/device/clock.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui.h"
 #include "match/flow/play_game_controller.h"
+#include "match/flow/progress.h"
 #include "shell/navigation/scene_change.h"
 
 namespace {
@@ -100,6 +103,25 @@ void Set(Driver&, Words& words) {
   throw DriveError("the type is int, float or text");
 }
 
+void PrepareSave(Driver& driver, Words& words) {
+  const std::string kind = words.Next();
+  if (kind == "finished") return WriteFinishedSave();
+  if (kind == "garbage") return WriteGarbageSave(driver.random);
+  if (kind != "new") throw DriveError("the save is new, finished or garbage");
+}
+
+void Open(Driver& driver, Words& words) {
+  const std::string scene = words.Next();
+  SceneChange::FadeCanvasGroup(scene);
+  driver.AwaitScene();
+  if (Scenes::ActiveName() != scene) throw DriveError("there is no such scene");
+}
+
+void Stage(Driver& driver, Words& words) {
+  StageCourse::Start(words.NextNumber<int>());
+  driver.AwaitScene();
+}
+
 void WaitUntil(Driver& driver, Words& words) {
   using Test = bool (*)(const std::string&);
   const Test test = words.NextOf<Test>({
@@ -140,19 +162,6 @@ void Type(Driver& driver, Words& words) {
   driver.Frame();
 }
 
-void Back(Driver& driver, Words&) {
-  Input::Queue({Kind::Back});
-  driver.Frame();
-}
-
-void Suspend(Driver& driver, Words& words) {
-  const double seconds = words.NextNumber();
-  Runtime::SetPaused(true);
-  Clock::Advance(seconds);
-  Runtime::SetPaused(false);
-  driver.Frame();
-}
-
 void Autoplay(Driver& driver, Words& words) {
   std::string name = words.Next();
   if (!words.AtEnd()) name += " " + words.Next();
@@ -177,6 +186,11 @@ void BalanceDrills(Driver& driver, Words& words) {
   PlayCourseDrills(driver, first, last, tries, *driver.answers);
 }
 
+void PlayStages(Driver& driver, Words& words) {
+  const int first = words.NextNumber<int>(), last = words.NextNumber<int>();
+  TourStages(driver, first, last);
+}
+
 void Expect(Driver&, Words& words) {
   const std::string stored = Stored(words.Next());
   if (stored != words.Rest()) throw DriveError(fmt::format("it is {}", stored));
@@ -199,20 +213,28 @@ using Command = void (*)(Driver&, Words&);
 
 const std::map<std::string, Command> kCommands = {
     {"set", Set},
+    {"save", PrepareSave},
     {"boot", [](Driver& driver, Words& words) { driver.Boot(words.AtEnd() ? "Title" : words.Next()); }},
+    {"open", Open},
+    {"stage", Stage},
     {"wait", [](Driver& driver, Words& words) { driver.Wait(words.NextNumber()); }},
     {"until", WaitUntil},
     {"tap", [](Driver& driver, Words& words) { driver.Tap(AwaitReachable(driver, words.Next())); }},
     {"drag", Drag},
     {"touch", RawTouch},
     {"type", Type},
-    {"back", Back},
-    {"suspend", Suspend},
+    {"back", [](Driver& driver, Words&) { driver.Back(); }},
+    {"suspend", [](Driver& driver, Words& words) { driver.Suspend(words.NextNumber()); }},
     {"autoplay", Autoplay},
     {"table", Table},
     {"balance", Balance},
     {"balance-drills", BalanceDrills},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, words.NextNumber()); }},
+    {"go-home", [](Driver& driver, Words&) { GoHome(driver); }},
+    {"tour-scenes", [](Driver& driver, Words& words) { TourScenes(driver, words.NextNumber<int>()); }},
+    {"tour-stages", PlayStages},
+    {"kills", [](Driver& driver, Words& words) { RunKills(driver, words.NextNumber<int>()); }},
+    {"draw-every", [](Driver& driver, Words& words) { driver.secondsPerPicture = words.NextNumber(); }},
     {"get", [](Driver& driver, Words& words) { *driver.answers << Stored(words.Next()) << std::endl; }},
     {"expect", Expect},
     {"expect-text", ExpectText},

@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "drive/commands.h"
+#include "drive/measure.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/device/clock.h"
@@ -15,9 +16,12 @@
 #include "engine/host.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
 #include "engine/store/profile.h"
 #include "engine/store/store.h"
 #include "shell/boot/main_manager.h"
+#include "shell/navigation/scene_change.h"
 
 namespace {
 
@@ -89,10 +93,26 @@ void Driver::Frame(const Action& draw) {
   if (hasQuit) throw DriveError("the game has quit");
   KeepPaceWithRequests();
   Clock::Advance(kFrameSeconds);
-  Runtime::RunFrame(draw);
+  RunTimedFrame(!draw && IsPictureDue() ? Renderer::Draw : draw);
+  stepped();
   hasQuit = Runtime::TakeQuitRequest() && !ignoresQuit;
   if (std::exchange(faultsSeen, Faults::Count()) < Faults::Count())
     throw DriveError("the game threw an exception (see the log)");
+}
+
+void Driver::RunTimedFrame(const Action& draw) {
+  const Ref<Node> scene = Scenes::Root();
+  const double milliseconds = Milliseconds([&] { Runtime::RunFrame(draw); });
+  // A scene is built at the end of one frame and starts in the next.
+  if (sceneIsNew) buildMilliseconds += milliseconds;
+  sceneIsNew = !scene;
+  if (sceneIsNew) buildMilliseconds = milliseconds;
+}
+
+bool Driver::IsPictureDue() {
+  if (secondsPerPicture <= 0 || ++framesSincePicture < FramesIn(secondsPerPicture)) return false;
+  framesSincePicture = 0;
+  return true;
 }
 
 void Driver::Wait(double seconds) {
@@ -105,6 +125,10 @@ void Driver::Until(const std::function<bool()>& condition, double seconds, std::
       throw DriveError(fmt::format("{} within {} s, in the scene {}", what, seconds, Scenes::ActiveName()));
     Frame();
   }
+}
+
+void Driver::AwaitScene() {
+  Until([] { return !SceneLoader::IsActive(); }, 10, "the scene did not open");
 }
 
 void Driver::Touch(Kind kind, Vec2 screenPoint, int finger) { Input::Queue({kind, finger, screenPoint}); }
@@ -124,6 +148,19 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Frame();
   }
   Touch(Kind::Up, to);
+  Frame();
+}
+
+void Driver::Back() {
+  Input::Queue({Kind::Back});
+  Frame();
+}
+
+void Driver::Suspend(double seconds) {
+  Runtime::SetPaused(true);
+  stepped();
+  Clock::Advance(seconds);
+  Runtime::SetPaused(false);
   Frame();
 }
 

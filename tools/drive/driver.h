@@ -42,10 +42,16 @@ class Driver {
   /// Fails with `what` when the condition has not come true within that much game time.
   void Until(const std::function<bool()>& condition, double seconds, std::string_view what);
 
+  /// Waits until a change of scene is over.
+  void AwaitScene();
+
   /// One raw touch at a screen point, which takes effect in the next frame.
   void Touch(InputEvent::Kind kind, Vec2 screenPoint, int finger = kFinger);
   void Tap(Vec2 screenPoint);
   void Drag(Vec2 from, Vec2 to, double seconds);
+  void Back();
+  /// Pauses the application while the wall clock moves on by that much.
+  void Suspend(double seconds);
 
   /// Whether the game has asked to quit. No frame runs after that.
   bool hasQuit = false;
@@ -55,14 +61,24 @@ class Driver {
   /// The tools' own luck, apart from the game's.
   RandomSource random;
   std::ostream* answers = &std::cout;
+  /// The game time between two pictures that are drawn unasked; 0 for none.
+  double secondsPerPicture = 0;
+  /// Raised after each frame and each pause, which are the only moments at which the game saves.
+  Event<> stepped;
+  /// How long the last scene took to build, wake and start.
+  double buildMilliseconds = 0;
 
  private:
   /// Unlike any that a script or the autoplayer names.
   static constexpr int kFinger = 100;
 
   void KeepPaceWithRequests();
+  void RunTimedFrame(const Action& draw);
+  bool IsPictureDue();
 
   std::filesystem::path temporaryProfile;
   bool booted = false;
   int faultsSeen = 0;
+  int framesSincePicture = 0;
+  bool sceneIsNew = false;
 };

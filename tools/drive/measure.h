@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include "engine/core/event.h"
+
 class Driver;
+
+/// How much real time the work takes.
+double Milliseconds(const Action& work);
+
+double ResidentMegabytes();
 
 /// Runs and draws that many frames, waiting for each picture. Answers with their cost as one line of JSON.
 std::string Measure(Driver& driver, int frames);

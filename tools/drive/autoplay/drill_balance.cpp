@@ -10,7 +10,6 @@
 #include "engine/scene/scenes.h"
 #include "match/flow/continue_offer.h"
 #include "match/flow/progress.h"
-#include "shell/navigation/scene_change.h"
 #include "training/drills/training_check.h"
 #include "training/training_game_controller.h"
 
@@ -31,7 +30,7 @@ int EquipProgressRacket(int stageNumber) {
 /// Plays the stage until it is judged.
 const TrainingGameController& PlayDrill(Driver& driver, const StageMst& stage) {
   StageCourse::Start(stage.stageID + 1);
-  driver.Until([] { return !SceneLoader::IsActive(); }, kSpareSeconds, "the drill did not open");
+  driver.AwaitScene();
   driver.Run("tap EndAction");
   const TrainingGameController& drill = *Scenes::Root().FindBelow<TrainingGameController>();
   driver.Until([&] { return drill.trainingEnd || drill.continueDialog->GetNode().IsActive(); },
