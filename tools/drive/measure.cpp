@@ -46,9 +46,8 @@ std::string Measure(Driver& driver, int frames) {
     logic.push_back(whole.back() - drawing.back());
     calls.push_back(Renderer::DrawCalls());
   }
-  return fmt::format(
-      R"({{"build_ms": {:.1f}, "first_draw_ms": {:.1f}, "logic_ms": {:.3f}, "draw_ms": {:.2f}, )"
-      R"("frame_p99_ms": {:.2f}, "draw_calls": {}, "rss_mb": {:.0f}}})",
-      driver.buildMilliseconds, firstDrawing, Percentile(logic, 0.5), Percentile(drawing, 0.5), Percentile(whole, 0.99), Percentile(calls, 0.5),
-      ResidentMegabytes());
+  return fmt::format(R"({{"build_ms": {:.1f}, "first_draw_ms": {:.1f}, "logic_ms": {:.3f}, "draw_ms": {:.2f}, )"
+                     R"("frame_p99_ms": {:.2f}, "draw_calls": {}, "rss_mb": {:.0f}}})",
+                     driver.buildMilliseconds, firstDrawing, Percentile(logic, 0.5), Percentile(drawing, 0.5),
+                     Percentile(whole, 0.99), Percentile(calls, 0.5), ResidentMegabytes());
 }

@@ -100,7 +100,8 @@ bool IsHome() {
 /// What a player who wants out does: a button that says so, the back key, or failing those whatever is offered.
 void TryToLeave(Driver& driver) {
   const auto controls = ReachableControls();
-  const auto exit = std::ranges::find_if(controls, [](const Node* node) { return node->name.ends_with("TitleButton"); });
+  const auto exit =
+      std::ranges::find_if(controls, [](const Node* node) { return node->name.ends_with("TitleButton"); });
   if (exit != controls.end()) return driver.Tap(*ReachablePoint(**exit));
   driver.random.Range(0, 3) == 0 ? driver.Tap(AnyControl(driver.random)) : driver.Back();
 }

@@ -84,6 +84,7 @@ void RacketSelectManager::SelectAction() {
   const RacketModelData& racket = MstData::RacketMsts[racketNumber];
   SaveData::PlayerSelectRacket = racketNumber;
   SaveData::UseRacket = racket.racketID;
+  Store::Save();
   RacketData::Load(racket);
   MarkEquipped(racketNumber);
   SoundManager::PlaySe(SoundName::Se::SE_RacketSet);

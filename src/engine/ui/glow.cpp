@@ -21,9 +21,7 @@ Vec2 Towards(float turns) { return {std::cos(2 * kPi * turns), std::sin(2 * kPi 
 
 void AddDisc(LightMesh& mesh) {
   constexpr std::uint32_t kSides = 24;
-  constexpr struct {
-    float radius, strength;
-  } kRings[] = {{0, 1}, {0.35f, 0.6f}, {0.7f, 0.15f}, {0.97f, 0}};
+  constexpr struct { float radius, strength; } kRings[] = {{0, 1}, {0.35f, 0.6f}, {0.7f, 0.15f}, {0.97f, 0}};
   for (const auto [radius, strength] : kRings) {
     for (std::uint32_t side = 0; side < kSides; ++side) {
       const std::uint32_t outer = mesh.Add(radius * Towards(static_cast<float>(side) / kSides), strength);

@@ -20,6 +20,7 @@ bool ContinueOffer::Accept(bool videoContinue) const {
     GameHistory::InsertVideo(GameHistory::VideoType::ContinueBonus);
   } else if (SaveData::CoinCount >= cost) {
     SaveData::CoinCount -= cost;
+    Store::Save();
     GameHistory::InsertDiamondUse(GameHistory::SpendType::Continue, cost, SaveData::CoinCount, 1);
   } else {
     coinShop->Show();

@@ -34,6 +34,7 @@ void MatchControllerBase::Resume() {
 }
 
 Routine MatchControllerBase::RallyEnd(bool let, Action judgeAnim) {
+  Store::Save();  // A coin from the table has waited for this, since writing could make the rally stutter.
   if (judgeAnim) {
     judgeAnim();
     co_await Seconds(judgeAnimTime);

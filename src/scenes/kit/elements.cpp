@@ -1,7 +1,7 @@
 #include "scenes/kit/elements.h"
 
-#include "engine/ui/glow.h"
 #include <fmt/format.h>
+#include "engine/ui/glow.h"
 
 #include "scenes/kit/motion.h"
 

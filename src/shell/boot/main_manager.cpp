@@ -71,6 +71,7 @@ void MainManager::StartAdsWhenReady() {
 }
 
 void MainManager::OnSceneLoaded() {
+  Store::Save();  // Whatever the last scene changed, while the fade hides the time that writing takes.
   if (Scenes::ActiveName() == NameOf(SceneName::Main)) return;
   AdBanner::IsTwoPlayerScene() ? banner->Close() : banner->Show();
   Log::Info("OnSceneLoaded");

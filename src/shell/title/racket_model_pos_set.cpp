@@ -37,6 +37,7 @@ void RacketModelPosSet::RacketGripPosYSet() {
 void RacketModelPosSet::SaveModelPos() const {
   SaveData::RacketGripPosX = posX;
   SaveData::RacketGripPosY = posY;
+  Store::Save();
 }
 
 void RacketModelPosSet::SetDefault() { MoveSliders(0, 0); }

@@ -32,6 +32,7 @@ void SettingManager::LoginBonusNotificationCheck() const {
 
 void SettingManager::LanguageChenge() const {
   SaveData::LanguageKey = (Language::NowLanguage + 1) % Language::kCount;
+  Store::Save();
   Language::SetLanguage();
   Language::SetDefaultCountry();
   LanguageCheckChenge();

@@ -27,4 +27,5 @@ void UserDataSetting::DataSetButton() const {
   SaveData::CountrySelectCheck = 1;
   SaveData::UserName = playerNameInput->GetText();
   SaveData::UserDataSet = 1;
+  Store::Save();
 }
