@@ -8,19 +8,28 @@
 #include "scenes/menus/stage_select_scene.h"
 #include "scenes/title/title_scene.h"
 #include "scenes/training/training_scene.h"
+#include "scenes/two_player/battle_scene.h"
+#include "scenes/two_player/setup_scene.h"
 #include "shell/boot/main_manager.h"
 
 GameDefinition DefineGame() {
   GameDefinition game;
   // In the order of SceneName.
   game.scenes = {
-      {"ATT", BuildAttScene},           {"Main", BuildMainScene},
-      {"Title", BuildTitleScene},       {"Game", BuildGameScene},
-      {"Ranking", BuildRankingScene},   {"RacketSelect", BuildRacketSelectScene},
-      {"Training", BuildTrainingScene}, {"TrainingSelect", nullptr},
-      {"ChallengeSelect", nullptr},     {"StageSelect", BuildStageSelectScene},
-      {"LevelSelect", nullptr},         {"PlayData", nullptr},
-      {"OffLineBattle", nullptr},       {"OffLineBattleSetting", nullptr},
+      {"ATT", BuildAttScene},
+      {"Main", BuildMainScene},
+      {"Title", BuildTitleScene},
+      {"Game", BuildGameScene},
+      {"Ranking", BuildRankingScene},
+      {"RacketSelect", BuildRacketSelectScene},
+      {"Training", BuildTrainingScene},
+      {"TrainingSelect", nullptr},
+      {"ChallengeSelect", nullptr},
+      {"StageSelect", BuildStageSelectScene},
+      {"LevelSelect", nullptr},
+      {"PlayData", nullptr},
+      {"OffLineBattle", BuildOffLineBattleScene},
+      {"OffLineBattleSetting", BuildOffLineBattleSettingScene},
       {"Cushion", BuildCushionScene},
   };
   game.beforeFirstScene.push_back(AccountDeletionManager::DeleteIfRequested);

@@ -26,6 +26,7 @@
 #include "engine/ui/ui.h"
 #include "match/flow/play_game_controller.h"
 #include "match/flow/progress.h"
+#include "match/two_player/off_line_game_controller.h"
 #include "shell/navigation/scene_change.h"
 
 namespace {
@@ -170,9 +171,9 @@ void Autoplay(Driver& driver, Words& words) {
   Autoplayer::Engage(skill, driver.random.Next());
 }
 
-/// Chooses the table for the next match against the computer, as a menu would.
+/// Chooses the table for the next match, as a menu would.
 void Table(Driver&, Words& words) {
-  PlayGameController::GimmickNumber = words.NextNumber<int>();
+  PlayGameController::GimmickNumber = OffLineGameController::GimmickNumber = words.NextNumber<int>();
   PlayGameController::GimmickGame = PlayGameController::GimmickNumber != 0;
 }
 

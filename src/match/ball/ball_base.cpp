@@ -186,10 +186,12 @@ bool BallBase::BallFallCheck() {
   return true;
 }
 
+bool BallBase::TossTapped() const { return Input::PointerPressed(); }
+
 void BallBase::ServeToss() {
   if (FirstTouchIsOnInterface()) return;
   if (doubleTap == 0) doubleTapTime = 0;  // Each first tap opens a whole window, however the last one ended.
-  if (Input::PointerPressed() && ++doubleTap == 2) {
+  if (TossTapped() && ++doubleTap == 2) {
     doubleTap = 0;
     serveThrow = true;
     Release();

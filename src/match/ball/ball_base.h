@@ -67,6 +67,8 @@ class BallBase : public Component {
 
  protected:
   virtual void HitAction(Vec3 power);
+  /// A tap that counts towards a toss has begun in this frame.
+  virtual bool TossTapped() const;
   /// Lets gravity and spin act on the ball.
   void StartFlight();
 

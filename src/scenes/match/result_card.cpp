@@ -44,18 +44,19 @@ Node& BuildVideoEndDialog(Node& canvas) {
 
 }  // namespace
 
-ResultCard::ResultCard(Result& result, bool win, Caption heading)
+ResultCard::ResultCard(Result& result, bool win, Caption heading, bool alwaysCheers)
     : Dialog(result.GetNode(), win ? "winUI" : "loseUI", {}), result(result), view(win ? result.winUI : result.loseUI) {
+  const bool cheers = win || alwaysCheers;
   view.root = Root();
   result.winColor = kWhite;
   result.losColor = kSoftInk;
-  Root().Add<PlaySound>(win ? SoundName::Se::ME_ResultClear : SoundName::Se::ME_ResultGameOver);
+  Root().Add<PlaySound>(cheers ? SoundName::Se::ME_ResultClear : SoundName::Se::ME_ResultGameOver);
 
   Title().GetNode().Parent()->Hide();
-  Node& plate = *AddRibbon(Body(), std::move(heading), kHeadingPlate, win ? kOrange : kSlate).GetNode().Parent();
+  Node& plate = *AddRibbon(Body(), std::move(heading), kHeadingPlate, cheers ? kOrange : kSlate).GetNode().Parent();
   Pin(plate, {.top = -50});
   view.label = AddLabel(Body(), {}, kHeading, kInk);
-  if (!win) {
+  if (!cheers) {
     Slump(plate);
     return;
   }

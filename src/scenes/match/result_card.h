@@ -19,7 +19,8 @@ class ResultCard : public Dialog {
   /// How long the card is left to be read before anything may cover it.
   static constexpr float kReadingTime = 1.6f;
 
-  ResultCard(Result& result, bool win, Caption heading);
+  /// With `alwaysCheers` the lose view celebrates too, since the other side is a person.
+  ResultCard(Result& result, bool win, Caption heading, bool alwaysCheers = false);
 
   /// A row for each side with its points in each game.
   void AddScores(const Contender& player, const Contender& enemy, int games);
