@@ -74,6 +74,24 @@ TEST(AccountJourney, FromRegistrationThroughAWeekOfBonusesToDeletion) {
   EXPECT_NE(userId(), firstId);
 }
 
+TEST(AccountJourney, APresentWhoseReceiptWasLostIsNotPaidAgainAfterARestart) {
+  TestServer server;
+  DriverProcess game(server.Url());
+  server.SetContent("presentList", R"([{"id": 1, "itemId": 2, "count": 50}])");
+  server.Script("/Present/GetPresent", "", 500);
+  ASSERT_TRUE(game.Run("boot\n tap TutorialSkip\n tap ClickOpenButton\n tap GetGift\n wait 0.5"));
+
+  server.Restore("/Present/GetPresent");
+  EXPECT_TRUE(game.Run(R"(set AppRateFlgSave int 1
+      boot
+      tap CloseLoginBonusDialog
+      tap ClickOpenButton
+      wait 0.5
+      expect-text No presents are waiting
+      expect GiftWinodw.Unconfirmed.1 null)"));
+  EXPECT_EQ(server.GetApi().db.Run("SELECT 1 FROM receipts").size(), 1U);
+}
+
 TEST(AccountJourney, ADeletionThatWasCutOffFinishesAtTheNextStart) {
   TestServer server;
   DriverProcess game(server.Url());

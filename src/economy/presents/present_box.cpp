@@ -17,15 +17,26 @@ namespace {
 
 constexpr std::size_t kMostRows = 100;
 
-/// The presents that this player has been credited with in this run. The server lists one again if it has not heard
-/// of the receipt yet, or never did.
-std::set<int>& Credited() {
+/// Set from the credit of a present until the server confirms the receipt. It is saved with the credit, since a server
+/// that never heard of the receipt lists the present again, also after a restart.
+Pref<bool> Unconfirmed(int presentId) { return Pref<bool>("GiftWinodw.Unconfirmed." + std::to_string(presentId)); }
+
+/// A list that was on its way during a receipt still has that present.
+std::set<int>& ConfirmedInThisRun(const std::string& userId) {
   static std::map<std::string, std::set<int>> byUser;
-  return byUser[SaveData::GenerateId];
+  return byUser[userId];
+}
+
+bool IsCredited(int presentId) {
+  return Unconfirmed(presentId) || ConfirmedInThisRun(SaveData::GenerateId).contains(presentId);
 }
 
 void ReportReceived(int presentId) {
-  QL::Present::GetPresent({presentId}, {}, [] { Log::Info("失敗"); });
+  const auto confirmed = [presentId, userId = SaveData::GenerateId.Get()](const QL::JsonBase&) {
+    ConfirmedInThisRun(userId).insert(presentId);
+    if (SaveData::GenerateId == userId) Unconfirmed(presentId).Delete();
+  };
+  QL::Present::GetPresent({presentId}, confirmed, [] { Log::Info("失敗"); });
 }
 
 }  // namespace
@@ -47,11 +58,15 @@ void GiftIndex::Set(const QL::PresentDto& shown, bool received) {
 bool GiftIndex::CanBeReceived() const { return !getFlag && Gift::IsWorthSomething(present.itemId, present.count); }
 
 void GiftIndex::OnClick() {
-  if (Credited().insert(present.id).second) {
-    Gift::Grant(present.itemId, present.count);
-    ReportReceived(present.id);
-  }
+  GetGift();
   Set(present, true);
+}
+
+void GiftIndex::GetGift() const {
+  if (IsCredited(present.id)) return;
+  Unconfirmed(present.id) = true;
+  Gift::Grant(present.itemId, present.count);
+  ReportReceived(present.id);
 }
 
 Routine GiftWinodw::LoadOnceRegistered() {
@@ -87,7 +102,7 @@ void GiftWinodw::ShowTab(bool history) {
 
 void GiftWinodw::CreateIndex(const std::vector<QL::PresentDto>& presents) {
   for (const QL::PresentDto& present : std::span(presents).first(std::min(presents.size(), kMostRows))) {
-    if (!historyFlag && Credited().contains(present.id)) {
+    if (!historyFlag && IsCredited(present.id)) {
       ReportReceived(present.id);
     } else {
       indexList.emplace_back(indexOriginal(list->Content()))->Set(present, historyFlag);

@@ -27,6 +27,8 @@ class GiftIndex : public Component {
   bool CanBeReceived() const;
 
  private:
+  void GetGift() const;
+
   QL::PresentDto present;
   bool getFlag = false;
 };
