@@ -8,6 +8,7 @@
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/profile.h"
+#include "online/clients/user.h"
 #include "online/transfer/used_takeover.h"
 #include "online/transfer/user_save_data.h"
 #include "server/api.h"
@@ -131,6 +132,27 @@ TEST_F(Transfer, TheServerChangesNothingForAWrongPasswordOrATakenId) {
   }
   EXPECT_EQ(Ask("LoadFromUid", {{"uid", uid}})["takeover"],
             json({{"uid", uid}, {"name", "mine"}, {"data", other.dump()}}));
+}
+
+TEST_F(Transfer, ASaveThatCannotBeWrittenIsNotTakenFromTheOtherDevice) {
+  OpenMenu();
+  const TempFolder folder;
+  Store::Open(folder / "no such folder" / "save.db");
+  SaveData::GenerateId = "me";
+  SaveData::CoinCount = 5;
+  Receive();
+  driver.Run("until shown failureDialog\n expect CoinCountSave 5\n expect QL.User.GenerateId.Key me");
+  FinishRequests();
+  EXPECT_EQ(Takeover::Uid(), "");
+  EXPECT_TRUE(server.Requests("/TakeOverUser/InsertTakeOverUser").empty());
+}
+
+TEST_F(Transfer, ASlowRegistrationDoesNotReplaceTheIdOfAReceivedSave) {
+  SaveData::GenerateId.Delete();
+  QL::User::Register();
+  SaveData::GenerateId = "other";
+  FinishRequests();
+  EXPECT_EQ(SaveData::GenerateId.Get(), "other");
 }
 
 TEST_F(Transfer, AFailedReceiveLeavesThisDeviceAsItWasAndCanBeTriedAgain) {

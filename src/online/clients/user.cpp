@@ -26,7 +26,9 @@ void User::SetGenerateId(const std::string& id) {
 }
 
 void User::Register(OnSuccess<UserJson> success, OnFailure failure) {
-  const auto keepId = [success = std::move(success)](const UserJson& reply) {
+  const auto keepId = [success = std::move(success), before = GenerateId()](const UserJson& reply) {
+    // A save that has been received in the meantime keeps its own id.
+    if (GenerateId() != before) return;
     SetGenerateId(reply.user.generateId);
     if (success) success(reply);
   };

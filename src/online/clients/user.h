@@ -33,7 +33,7 @@ class User {
   /// Stores and saves the id; an empty one deletes it.
   static void SetGenerateId(const std::string& id);
 
-  /// Stores the new id before it calls `success`.
+  /// Stores the new id before it calls `success`. A reply that finds the stored id changed is dropped.
   static void Register(OnSuccess<UserJson> success = {}, OnFailure failure = {});
   static void Login(OnSuccess<UserJson> success = {}, OnFailure failure = {});
   static void RequestDeleteAccount(OnSuccess<JsonBase> success, OnFailure failure);

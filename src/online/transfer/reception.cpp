@@ -19,14 +19,28 @@ namespace {
 
 std::string VersionText(int version) { return "Ver " + std::to_string(version); }
 
+void Restore(const Store::Values& values) {
+  Store::DeleteAll();
+  for (const auto& entry : values) {
+    std::visit([&]<class T>(const T& value) { Pref<T>(entry.first).Set(value); }, entry.second);
+  }
+  TitleManager::FollowStore();
+}
+
 /// One commit, made before the server hears of it: the disk holds the old save or the whole new one.
-void ReplaceSave(const TakeoverDto& entry, const UserSaveData& record) {
+/// If the disk refuses, the old save stays, since the other device must not give up a save that is only in memory here.
+bool ReplaceSave(const TakeoverDto& entry, const UserSaveData& record) {
+  const Store::Values oldSave = Store::All();
   Store::DeleteAll();
   Takeover::Keep(entry);
   record.Load();
   TitleManager::FollowStore();
+  if (!Store::Commit()) {
+    Restore(oldSave);
+    return false;
+  }
   OldMainManager::Instance->ReadPlayTime();
-  Store::Commit();
+  return true;
 }
 
 }  // namespace
@@ -71,7 +85,7 @@ Routine SaveDataReception::Receive(std::string id, std::string password) {
   co_await backup.Ended();
   if (!backup.Reply()) co_return Fail();
 
-  ReplaceSave(entry, *record);
+  if (!ReplaceSave(entry, *record)) co_return Fail();
   const Action complete = WhileAlive([this] { Complete(); });  // Whether or not the server takes note.
   TakeOverUser::InsertTakeOverUser([complete](const JsonBase&) { complete(); }, complete);
 }

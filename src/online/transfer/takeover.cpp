@@ -31,6 +31,14 @@ OnSuccess<TakeoverJson> IfChanged(OnSuccess<TakeoverJson> success, OnFailure fai
   return [=](const TakeoverJson& reply) { reply.takeover.data.empty() ? Call(failure) : Call(success, reply); };
 }
 
+/// Whether the reply reports the uid unknown and `handler` has dealt with that.
+bool MismatchUid(const TakeoverJson& reply, const OnSuccess<TakeoverJson>& handler) {
+  if (reply.isUid || !handler) return false;
+  Log::Info("サーバーにUidが存在しませんでした");
+  handler(reply);
+  return true;
+}
+
 void StoreText(const char* key, const std::string& text) {
   if (text.empty()) return;
   Store::SetText(key, text);
@@ -145,9 +153,7 @@ JsonRequest Takeover::SendWithUid(std::string_view operation, PostFields fields,
   const auto check = [success, failure, uid = Uid(), mismatch = _mismatchUid](const TakeoverJson& reply) {
     // After a wipe or a receive, a late reply speaks of a save that is no longer here.
     if (uid != Uid()) return Call(failure);
-    if (reply.isUid || !mismatch) return Call(success, reply);
-    Log::Info("サーバーにUidが存在しませんでした");
-    mismatch(reply);
+    if (!MismatchUid(reply, mismatch)) Call(success, reply);
   };
   fields.insert(fields.begin(), {"uid", Uid()});
   return Send(operation, fields, check, failure);
