@@ -32,7 +32,7 @@ GameDefinition DefineGame() {
       {"OffLineBattleSetting", BuildOffLineBattleSettingScene},
       {"Cushion", BuildCushionScene},
   };
-  game.beforeFirstScene.push_back(AccountDeletionManager::DeleteIfRequested);
+  game.beforeFirstScene.push_back(AccountDeletionManager::RuntimeInitializeOnLoad);
   game.afterFirstScene.push_back(MainManager::RuntimeInitializeOnLoadMethod);
   return game;
 }

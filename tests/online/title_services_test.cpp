@@ -3,10 +3,12 @@
 #include "data/save_data.h"
 #include "data/server_save.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "engine/device/device.h"
 #include "engine/net/uri.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "online/settings/general_controller.h"
 #include "support/test_server.h"
 
@@ -45,6 +47,7 @@ class TitleServices : public testing::Test {
 TEST_F(TitleServices, SettingsApplyInOrderAndNonsenseIsIgnored) {
   server.SetContent("generalList", R"([
       {"id": 6, "int1": 3, "int2": 600}, {"id": 6, "int1": 0, "int2": -5}, {"id": 13, "int1": 1}, {"id": 0},
+      {"id": 6, "int1": 2147483647, "int2": 2147483647},
       {"id": 12, "int1": 1}, {"id": 7, "int1": -1, "int2": 0}, {"id": 10, "int1": 70}, {"id": 10, "int1": 80},
       {"id": 11, "int1": 1, "int2": -2, "int3": 3}, {"id": 9, "int1": 100},
       {"id": 4, "int1": 1, "string1": "jp", "string2": "link", "string3": "en"}])");
@@ -127,6 +130,15 @@ TEST_F(TitleServices, OnlyAVideoWatchedToItsEndDoublesTheBonus) {
       expect CoinCountSave 60)");
   FinishRequests();
   EXPECT_EQ(server.Requests("/GameHistory/InsertVideo").at(0)["type_id"], "2");
+}
+
+TEST_F(TitleServices, TheBonusVideoCannotBeTappedBeforeTheAdListIsIn) {
+  SaveData::LoginBonusGetDate = "";
+  server.Hold("/Ad/GetAdList");
+  driver.Run("boot\n until shown VideoShow\n wait 0.5");
+  EXPECT_FALSE(FindVisible("VideoShow")->Get<Button>().interactable);
+  server.Restore("/Ad/GetAdList");
+  driver.Run("tap VideoShow\n until shown HouseVideo");
 }
 
 TEST_F(TitleServices, RepliesThatOutliveTheTitleTouchNothing) {

@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/pref.h"
+#include "online/request/request_log.h"
 #include "shell/boot/android_api_level.h"
 
 namespace QL {
@@ -53,7 +54,7 @@ std::string Joint(const Form& pairs) {
 Routine Thread(std::string url, std::string subject) {
   const HttpRequest request(url);
   co_await Until([&] { return request.IsDone(); });
-  Form outcome = {{"url", url}, {"www.text", request.Text()}};
+  Form outcome = {{"url", url}, {"www.text", ReplyToLog(request.Text())}};
   const bool failed = !request.Error().empty();
   if (failed) outcome.emplace_back("www.error", request.Error());
   Log::Write(failed ? Log::Level::Error : Log::Level::Info, Joint(outcome) + subject);

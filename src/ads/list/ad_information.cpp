@@ -1,18 +1,11 @@
 #include "ads/list/ad_information.h"
 
-#include <algorithm>
-
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/net/json_reader.h"
 
 namespace QL::Ad {
 namespace {
-
-std::string Lower(std::string text) {
-  std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
-  return text;
-}
 
 /// A filter that names any language passes only those; exclusions count only where there is nothing else.
 bool Passes(const std::string& filter, const std::string& device) {
@@ -33,7 +26,7 @@ bool Passes(const std::string& filter, const std::string& device) {
 }  // namespace
 
 bool AdParameter::JudgeLanguage() const {
-  if (!_judgeLanguage) _judgeLanguage = Passes(Lower(language), Lower(Device::SystemLanguage()));
+  if (!_judgeLanguage) _judgeLanguage = Passes(ToLower(language), ToLower(Device::SystemLanguage()));
   return *_judgeLanguage;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/services/advertising_id.h"
 #include "engine/store/pref.h"
+#include "online/request/request_log.h"
 #include "shell/boot/android_api_level.h"
 
 namespace QL::Ad {
@@ -57,7 +58,7 @@ std::optional<AdInformation> ReadReply(const std::string& url, const HttpRequest
     Log::Error("AdManager Url : {}\n{}", url, request.Error());
     return std::nullopt;
   }
-  Log::Info("AdManager Url : {}\n{}", url, request.Text());
+  Log::Info("AdManager Url : {}\n{}", url, ReplyToLog(request.Text()));
   std::optional<AdInformation> list = JsonReader::Parse<AdInformation>(request.Text());
   if (list) {
     LastData = request.Text();

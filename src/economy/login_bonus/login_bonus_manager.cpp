@@ -36,15 +36,18 @@ void LoginBonusIcon::Show(Look look) const {
 }
 
 void LoginBonusManager::Start() {
-  if (SaveData::TutorialPlay != 1) return;
+  if (SaveData::TutorialPlay == 1) LoginBonusJudge();
+}
+
+void LoginBonusManager::LoginBonusJudge() {
   const auto judge = [this, asker = SaveData::GenerateId.Get()](const QL::UserDataJson& reply) {
     // By now a save transfer may have put another player in the asker's place.
-    if (SaveData::GenerateId == asker) LoginBonusJudge(reply);
+    if (SaveData::GenerateId == asker) JudgeDay(reply);
   };
   QL::UserDataManager::Login(WhileAlive(judge), LogNotDue);
 }
 
-void LoginBonusManager::LoginBonusJudge(const QL::UserDataJson& reply) {
+void LoginBonusManager::JudgeDay(const QL::UserDataJson& reply) {
   const auto serverTime = DateTime::Parse(reply.serverDateTime);
   if (!serverTime || !IsNewDay(*serverTime) || reply.user.generateId.empty()) return LogNotDue();
   Log::Info("ログインボーナス：受け取れる");

@@ -38,7 +38,8 @@ class LoginBonusManager : public Component {
   void Start() override;
 
  private:
-  void LoginBonusJudge(const QL::UserJson& reply);
+  void LoginBonusJudge();
+  void JudgeDay(const QL::UserJson& reply);
   void LoginBonusGet();
   void ShowReceipt(int day);
   Routine Stamp(int day);

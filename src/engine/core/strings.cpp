@@ -21,6 +21,14 @@ std::string_view Trim(std::string_view text) {
   return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
 }
 
+std::string ToLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+  }
+  return lower;
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   return fmt::format("{}", fmt::join(Split(text, from), to));
 }

@@ -11,6 +11,9 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 /// Without the white space at either end.
 std::string_view Trim(std::string_view text);
 
+/// Changes ASCII letters only, whatever the locale.
+std::string ToLower(std::string_view text);
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// A decimal number that fits an int, with an optional sign and white space around it.

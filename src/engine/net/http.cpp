@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::size_t kLargestReply = 8 << 20;
 constexpr long kMostRedirects = 5;
-/// Ends a request that its owner would wait for without limit.
-constexpr long kLongestRequestSeconds = 120;
+/// Ends a request that its owner would wait for without limit. Until the ad list's ends, no video can be watched.
+constexpr long kLongestRequestSeconds = 35;
 
 bool isOffline = false;
 int inFlight = 0;

@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/strings.h"
 #include "engine/device/clock.h"
 #include "engine/device/device.h"
@@ -22,9 +19,11 @@ constexpr int kEveryTime = 0;
 constexpr int kOnce = -1;
 constexpr int kOnceUsed = -2;
 
-Pref<int> Counter(const IncentiveDto& offer, std::string_view name) {
-  return Pref<int>(fmt::format("QL.Incentive.IncentiveDto.Judge.,id:{},spot:{}.{}", offer.id, offer.spot, name));
+std::string GetKey(const IncentiveDto& offer, std::string_view add) {
+  return fmt::format("QL.Incentive.IncentiveDto.Judge.,id:{},spot:{}.{}", offer.id, offer.spot, add);
 }
+
+Pref<int> Counter(const IncentiveDto& offer, std::string_view name) { return Pref<int>(GetKey(offer, name)); }
 
 void Record(const Pref<int>& counter, int value) {
   counter = value;
@@ -32,9 +31,7 @@ void Record(const Pref<int>& counter, int value) {
 }
 
 std::string LowerWithoutBlanks(std::string_view text) {
-  std::string plain = ReplaceAll(ReplaceAll(text, " ", ""), "　", "");
-  std::ranges::transform(plain, plain.begin(), [](unsigned char c) { return std::tolower(c); });
-  return plain;
+  return ToLower(ReplaceAll(ReplaceAll(text, " ", ""), "　", ""));
 }
 
 /// An unreadable date closes the window.

@@ -27,19 +27,22 @@ enum class RowId {
   UpdateNotes,
 };
 
+/// Far beyond any real setting, and small enough to be counted with and shown.
+constexpr int kLargestSetting = 9'999'999;
+
 template <class Setting>
-void SetIfAtLeast(int least, Setting& setting, int value) {
-  if (value >= least) {
+void SetIfSensible(int least, Setting& setting, int value) {
+  if (value >= least && value <= kLargestSetting) {
     setting = value;
   } else {
-    Log::Warn("Ignoring a server setting of {}, where the least is {}", value, least);
+    Log::Warn("Ignoring a server setting of {}, which is not from {} to {}", value, least, kLargestSetting);
   }
 }
 
 /// A price, a count or a percentage.
 template <class Setting>
 void SetAmount(Setting& setting, int value) {
-  SetIfAtLeast(0, setting, value);
+  SetIfSensible(0, setting, value);
 }
 
 void Apply(const GeneralDto& row) {
@@ -75,8 +78,8 @@ void Apply(const GeneralDto& row) {
       ServerSave::RateDialogRateButtonJP4 = row.string3;
       break;
     case RowId::Lives:
-      SetIfAtLeast(1, ServerSave::LifeMax, row.int1);
-      SetIfAtLeast(1, ServerSave::LifeRecoveryTime, row.int2);
+      SetIfSensible(1, ServerSave::LifeMax, row.int1);
+      SetIfSensible(1, ServerSave::LifeRecoveryTime, row.int2);
       break;
     case RowId::Prices:
       SetAmount(ServerSave::LifePurchasePrice, row.int1);

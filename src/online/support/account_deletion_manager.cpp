@@ -4,13 +4,13 @@
 #include "online/clients/user.h"
 #include "shell/navigation/old_main_manager.h"
 
-void AccountDeletionManager::DeleteIfRequested() {
+void AccountDeletionManager::RuntimeInitializeOnLoad() {
   if (IsRequested != 1) return;
   Store::DeleteAll();
   Store::Save();
 }
 
-void AccountDeletionManager::OnClickDeleteButton() {
+void AccountDeletionManager::RequestAccountDeletion() {
   if (IsRequested == 1) return;
   IsRequested = 1;
   Store::Save();

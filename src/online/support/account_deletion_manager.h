@@ -10,14 +10,15 @@ class AccountDeletionManager : public Component {
   static inline const Pref<int> IsRequested{"AccountDeletionManager.IsRequested"};
 
   /// Start hook: finishes a deletion that the last run was cut off in.
-  static void DeleteIfRequested();
+  static void RuntimeInitializeOnLoad();
 
   Ref<Node> confirmDialog, completeDialog, loadingDialog, errorDialog;
 
-  void OnClickDeleteButton();
+  void OnClickDeleteButton() { RequestAccountDeletion(); }
   static void OnClickQuitButton();
 
  private:
+  void RequestAccountDeletion();
   void OnDeleted();
   void OnFailed();
 };

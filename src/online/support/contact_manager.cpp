@@ -35,8 +35,12 @@ std::string MailBody(const Category& category, const std::string& playerAddress)
 
 std::string ContactManager::ExampleMailAddress() { return Text::ContactExample() + "your.name" + kWebmailSuffix; }
 
-void ContactManager::OnEnable() {
+void ContactManager::Initialize() {
   errorText->Hide();
+  SetDropDown();
+}
+
+void ContactManager::SetDropDown() {
   dropdown->options.clear();
   for (const Category& category : kCategories) dropdown->options.push_back(category.label());
 }

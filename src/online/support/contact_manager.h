@@ -19,8 +19,10 @@ class ContactManager : public Component {
 
   void OpenMailer();
 
-  void OnEnable() override;
+  void OnEnable() override { Initialize(); }
 
  private:
+  void Initialize();
+  void SetDropDown();
   void ErrorGmail();
 };

@@ -1,3 +1,4 @@
+#include "ads/list/ad_manager_listener.h"
 #include "economy/login_bonus/login_bonus_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/ease.h"
@@ -87,6 +88,16 @@ Label& AddPrize(Node& body) {
   return amount;
 }
 
+/// It waits for the ad list, without which a tap would do nothing.
+Label& AddVideoOffer(Dialog& dialog, LoginBonusManager& bonus) {
+  PushButton button = dialog.Add("VideoShow", Text::BonusAgain, Tone::Reward, [&bonus] { bonus.VideoShow(); });
+  button.Control().interactable = false;
+  auto& adList = button.Root().Add<QL::Ad::AdManagerListener>();
+  adList._loadedDestroy = true;
+  adList._loaded.Add([&control = button.Control()] { control.interactable = true; });
+  return button.WithIcon(Icon("video")).WithCost(Icon("coin"), "");
+}
+
 }  // namespace
 
 void BuildLoginBonus(Node& canvas) {
@@ -102,9 +113,7 @@ void BuildLoginBonus(Node& canvas) {
   bonus.totalText = AddLabel(counts, "", kSmall, kSoftInk, Align::Right);
   Grow(bonus.continuousText->GetNode());
   Grow(bonus.totalText->GetNode());
-  bonus.coinGetNumAddText = dialog.Add("VideoShow", Text::BonusAgain, Tone::Reward, [&bonus] { bonus.VideoShow(); })
-                                .WithIcon(Icon("video"))
-                                .WithCost(Icon("coin"), "");
+  bonus.coinGetNumAddText = AddVideoOffer(dialog, bonus);
   dialog.Acknowledge(Text::Ok);
 
   Dialog doubled(canvas, "rewardGetDialog", Text::BonusDoubled, kGreen);

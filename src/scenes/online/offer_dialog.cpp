@@ -1,3 +1,4 @@
+#include "ads/analytics/hit_triggers.h"
 #include "online/offers/incentive_manager.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/kit/motion.h"
@@ -9,6 +10,7 @@ void BuildOfferDialog(Node& canvas, int spot) {
   IncentiveManager2& offer = canvas.AddChild("IncentiveManager2").Add<IncentiveManager2>(spot);
   Dialog dialog(canvas, "incentiveDialog", "", kGreen);
   offer.incentiveDialog = dialog.Root();
+  dialog.Root().Add<QL::GoogleAnalyticsScreen>().title = "Offer";
   offer.titleText = dialog.Title();
 
   Pulse(AddImage(dialog.Body(), Icon("gift"), Vec2(64), kGreen).GetNode());
@@ -17,6 +19,10 @@ void BuildOfferDialog(Node& canvas, int spot) {
   offer.coinText = AddAmount(dialog.Body(), Icon("coin"), "", 34, kOrange);
   offer.pointText = AddAmount(dialog.Body(), Icon("gem"), "", 34, kBlue);
 
-  offer.yesButtonText = dialog.Primary("Yes", "", [&offer] { offer.Yes(); }).Title();
+  const PushButton yes = dialog.Primary("Yes", "", [&offer] { offer.Yes(); });
+  offer.yesButtonText = yes.Title();
+  auto& followed = yes.Root().Add<QL::GoogleAnalyticsEvent>();
+  followed._description = "Offer";
+  yes.Control().onClick.Add([&followed] { followed.OnClick(); });
   offer.noButtonText = dialog.Add("No", "", Tone::Quiet, [&offer] { offer.No(); }).Cancelling().Title();
 }
