@@ -4,8 +4,10 @@
 #include "scenes/boot/boot_scenes.h"
 #include "scenes/economy/racket_scene.h"
 #include "scenes/match/game_scene.h"
+#include "scenes/menus/play_data_scene.h"
 #include "scenes/menus/ranking_scene.h"
 #include "scenes/menus/stage_select_scene.h"
+#include "scenes/menus/training_select_scene.h"
 #include "scenes/title/title_scene.h"
 #include "scenes/training/training_scene.h"
 #include "scenes/two_player/battle_scene.h"
@@ -23,11 +25,11 @@ GameDefinition DefineGame() {
       {"Ranking", BuildRankingScene},
       {"RacketSelect", BuildRacketSelectScene},
       {"Training", BuildTrainingScene},
-      {"TrainingSelect", nullptr},
+      {"TrainingSelect", BuildTrainingSelectScene},
       {"ChallengeSelect", nullptr},
       {"StageSelect", BuildStageSelectScene},
       {"LevelSelect", nullptr},
-      {"PlayData", nullptr},
+      {"PlayData", BuildPlayDataScene},
       {"OffLineBattle", BuildOffLineBattleScene},
       {"OffLineBattleSetting", BuildOffLineBattleSettingScene},
       {"Cushion", BuildCushionScene},

@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// The player's records.
+void BuildPlayDataScene(Node& root);
