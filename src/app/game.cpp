@@ -4,6 +4,8 @@
 #include "scenes/boot/boot_scenes.h"
 #include "scenes/economy/racket_scene.h"
 #include "scenes/match/game_scene.h"
+#include "scenes/menus/challenge_select_scene.h"
+#include "scenes/menus/level_select_scene.h"
 #include "scenes/menus/play_data_scene.h"
 #include "scenes/menus/ranking_scene.h"
 #include "scenes/menus/stage_select_scene.h"
@@ -26,9 +28,9 @@ GameDefinition DefineGame() {
       {"RacketSelect", BuildRacketSelectScene},
       {"Training", BuildTrainingScene},
       {"TrainingSelect", BuildTrainingSelectScene},
-      {"ChallengeSelect", nullptr},
+      {"ChallengeSelect", BuildChallengeSelectScene},
       {"StageSelect", BuildStageSelectScene},
-      {"LevelSelect", nullptr},
+      {"LevelSelect", BuildLevelSelectScene},
       {"PlayData", BuildPlayDataScene},
       {"OffLineBattle", BuildOffLineBattleScene},
       {"OffLineBattleSetting", BuildOffLineBattleSettingScene},

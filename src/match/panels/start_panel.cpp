@@ -17,8 +17,6 @@ namespace {
 
 constexpr float kPromptDelay = 3;
 
-std::string GamesUnit(int games) { return games == 1 ? Text::OneGameUnit() : Text::GamesUnit(); }
-
 /// An opponent whom the player has passed has dropped a place.
 std::string PresentRank(int enemyNumber) {
   if (enemyNumber >= SaveData::PlayerRankingNumber) return LocalRank(MstData::EnemyMsts.at(enemyNumber));

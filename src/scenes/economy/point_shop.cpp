@@ -69,3 +69,16 @@ Node& BuildPointShop(Node& canvas) {
   shop.notEnoughDialog = BuildNotEnoughCoins(canvas);
   return dialog.Root();
 }
+
+Node& BuildNotEnoughPoints(Node& canvas, const char* name, TextKey why, Node& pointShop) {
+  Dialog dialog(canvas, name, Text::NotEnoughPoints, kRed);
+  AddImage(dialog.Body(), Icon("gem"), Vec2(64));
+  dialog.Message(why);
+  dialog.BeginRow();
+  dialog.Cancel(Text::Close);
+  dialog.Primary(OpenerName(pointShop.name), Text::Buy, [&pointShop, close = dialog.Closer()] {
+    close();
+    pointShop.Show();
+  });
+  return dialog.Root();
+}

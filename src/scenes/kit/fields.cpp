@@ -104,9 +104,9 @@ Toggle& AddTab(Node& tabs, std::string name, Caption text, bool on, Color color)
   const bool onCard = tabs.Get<Box>().color == kWell;
   Node& node = Grow(AddNode(tabs, std::move(name)));
   Toggle& toggle = node.Add<Toggle>(on);
-  toggle.offMark = Fill(AddLabel(node, text, kBody, onCard ? kSoftInk : kHaze).GetNode(), {10, 0});
+  toggle.offMark = Fill(AddLabel(node, text, kBody, onCard ? kSoftInk : kHaze).GetNode(), {5, 0});
   toggle.onMark = Fill(AddBox(node, {}, color, 11).GetNode(), 4);
-  Fill(AddLabel(*toggle.onMark, text).GetNode(), {6, 0});
+  Fill(AddLabel(*toggle.onMark, text).GetNode(), {2, 0});
   GiveFeedback(toggle);
   return toggle;
 }

@@ -34,20 +34,6 @@ struct CardLook : Component {
   Color face = Lerp(kNight, kNavy, 0.6f), edge = Lerp(kSlate, kBlue, 0.25f), accent = kOrange;
 };
 
-RowRecycler& AddRecyclingList(Node& body, float rowPitch, float centreFromTop) {
-  const CentringList list(body, {Screen::kCanvasWidth, kListHeight}, rowPitch, centreFromTop);
-  auto& rows = Pin(list.view.GetNode(), {.bottom = 0}).Add<RowRecycler>();
-  rows.view = list.view;
-  rows.track = AddNode(list.view.Content(), "Track");
-  // The centred row may be half a row off the marker, and a row shows from its edge on.
-  rows.rowsAbove = static_cast<int>(std::ceil(centreFromTop / rowPitch));
-  const int rowsBelow = static_cast<int>(std::ceil((kListHeight - centreFromTop) / rowPitch));
-  for (int slot = 0; slot < rows.rowsAbove + 1 + rowsBelow; ++slot) {
-    rows.slots.emplace_back(AddNode(*rows.track, "Slot", {Screen::kCanvasWidth, rowPitch}));
-  }
-  return rows;
-}
-
 Node& AddCornerButton(Node& panel, std::string_view icon, const Dialog& dialog) {
   Node& button = AddNode(panel, OpenerName(dialog.Root().name), Vec2(kTouchTarget));
   Box& disc = AddBox(button, Vec2(34), kNight.WithAlpha(0.7f), 17);
@@ -68,8 +54,22 @@ Node& AddCard(RowRecycler& rows, int slot, Flow flow) {
 
 }  // namespace
 
+RowRecycler& AddRecyclingList(Node& body, float height, float rowPitch, float centreFromTop) {
+  const CentringList list(body, {Screen::kCanvasWidth, height}, rowPitch, centreFromTop);
+  auto& rows = Pin(list.view.GetNode(), {.bottom = 0}).Add<RowRecycler>();
+  rows.view = list.view;
+  rows.track = AddNode(list.view.Content(), "Track");
+  // The centred row may be half a row off the marker, and a row shows from its edge on.
+  rows.rowsAbove = static_cast<int>(std::ceil(centreFromTop / rowPitch));
+  const int rowsBelow = static_cast<int>(std::ceil((height - centreFromTop) / rowPitch));
+  for (int slot = 0; slot < rows.rowsAbove + 1 + rowsBelow; ++slot) {
+    rows.slots.emplace_back(AddNode(*rows.track, "Slot", {Screen::kCanvasWidth, rowPitch}));
+  }
+  return rows;
+}
+
 OpponentList::OpponentList(Page& page, float rowPitch, float centreFromTop)
-    : preview(BuildOpponentPanel(page.body)), rows(AddRecyclingList(page.body, rowPitch, centreFromTop)) {
+    : preview(BuildOpponentPanel(page.body)), rows(AddRecyclingList(page.body, kListHeight, rowPitch, centreFromTop)) {
   Pin(preview.GetNode(), {.top = 0});
 }
 

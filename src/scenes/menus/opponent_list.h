@@ -7,6 +7,9 @@ class OpponentPreview;
 class RowHighlight;
 class RowRecycler;
 
+/// A centring list along the bottom of `body`, with just enough empty slots to fill it.
+RowRecycler& AddRecyclingList(Node& body, float height, float rowPitch, float centreFromTop);
+
 /// What the stage list and the world ranking share: the opponent panel above a centring list, whose slots are empty.
 /// The page must have its footer already.
 struct OpponentList {

@@ -95,20 +95,6 @@ void BuildPause(Node& dialogs, Drill& drill) {
   AddSelectButton(pause, "Pause", Tone::Quiet, [&drill] { drill.PauseStageSelectButton(); });
 }
 
-Node& BuildNotEnoughPoints(Node& dialogs) {
-  Dialog dialog(dialogs, "notEnoughPoints", Text::NotEnoughPoints);
-  AddAmount(dialog.Body(), Icon("gem"), std::to_string(Drill::trainingCost), 40, kInk);
-  dialog.Message(Text::RetryCostsPoints);
-  dialog.BeginRow();
-  dialog.Cancel(Text::Close);
-  Node& shop = BuildPointShop(dialogs);
-  dialog.Primary(OpenerName(shop.name), Text::Buy, [&shop, close = dialog.Closer()] {
-    close();
-    shop.Show();
-  });
-  return dialog.Root();
-}
-
 }  // namespace
 
 void BuildDrillDialogs(Node& canvas, TrainingGameController& drill) {
@@ -121,7 +107,9 @@ void BuildDrillDialogs(Node& canvas, TrainingGameController& drill) {
       dialogs, {}, [&drill](bool video) { drill.Continue(video); }, [&drill] { drill.ContinueCancel(); });
   drill.continueDialog = offer.offer;
   drill.continueText = offer.message;
-  if (!Drill::StageGame) drill.notEnoughPoints = BuildNotEnoughPoints(dialogs);
+  if (!Drill::StageGame)
+    drill.notEnoughPoints =
+        BuildNotEnoughPoints(dialogs, "notEnoughPoints", Text::RetryCostsPoints, BuildPointShop(dialogs));
   drill.lifeShopDialog = BuildLifeShop(dialogs);
   drill.racketOpenDialog = BuildRacketOpenDialog(canvas);
 }

@@ -31,3 +31,5 @@ std::string LocalTableName(int gimmickNumber) {
                               Text::TableHit,  Text::TableMove,  Text::TableFallOut};
   return kNames.at(gimmickNumber - 1)();
 }
+
+std::string GamesUnit(int games) { return games == 1 ? Text::OneGameUnit() : Text::GamesUnit(); }

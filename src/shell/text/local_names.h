@@ -14,5 +14,7 @@ std::string LocalName(Country country);
 std::string LocalRank(const EnemyMst& enemy);
 /// "Easy" for 0, up to "Master" for 4.
 std::string LocalDifficulty(int difficulty);
+/// The word that follows this number of games.
+std::string GamesUnit(int games);
 /// A gimmick table, from 1 to 7.
 std::string LocalTableName(int gimmickNumber);
