@@ -1,5 +1,7 @@
 #include "scenes/kit/dialog.h"
 
+#include <span>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/ease.h"
 #include "engine/ui/canvas.h"
@@ -23,6 +25,25 @@ void AddBackFilter(Node& root) {
   animator.State("Open", kOpenSeconds, [dim](float t) { dim(Ease::OutCubic(t)); });
   animator.State("Close", kCloseSeconds, [dim](float t) { dim(1 - t); });
 }
+
+/// Fades a card away while a later dialog beside it is open, so that stacked dialogs do not show through.
+class StepBack : public Component {
+ public:
+  void OnDisable() override { faded = 0; }
+  void LateUpdate() override {
+    const Node& dialog = *GetNode().Parent();
+    const auto later = std::span(dialog.Parent()->Children()).subspan(dialog.SiblingIndex() + 1);
+    const bool isCovered = std::ranges::any_of(later, [](const auto& other) {
+      return other->template Find<DialogOpenClose>() && DialogOpenClose::IsOpen(*other);
+    });
+    if (!isCovered && faded == 0) return;
+    faded = MoveTowards(faded, isCovered ? 1 : 0, 0.15f);
+    GetNode().Get<CanvasGroup>().alpha = 1 - faded;
+  }
+
+ private:
+  float faded = 0;
+};
 
 Action Switch(Ref<Node> dialog, bool on) {
   return [dialog, on] { OldMainManager::DialogActive(on, dialog); };
@@ -55,6 +76,7 @@ Node& AddDialogFrame(Node& canvas, std::string name) {
 Dialog::Dialog(Node& canvas, std::string name, Caption heading, Color titleColor)
     : body(&AddDialogFrame(canvas, std::move(name))) {
   root = body->Parent();
+  body->Add<StepBack>();
   DressAsCard(*body);
   const float side = (kWidth - kInnerWidth) / 2;
   body->Add<Column>(Flow{.gap = 12, .padding = {side, side, kRibbon.y / 2 + 22, side}, .fit = true});
