@@ -123,7 +123,7 @@ Box& AddBar(Node& parent, Vec2 size, Color color, Color track) {
 
 Box& AddMeter(Node& parent, Caption name, Color color, Color text, Color track) {
   Node& row = AddRow(parent, 22, {.gap = 6});
-  AddLabel(row, std::move(name), kSmall, text, Align::Left).GetNode().size.x = 76;
+  AddLabel(row, std::move(name), kSmall, text, Align::Left).GetNode().size.x = 86;
   Box& bar = AddBar(row, {0, 10}, color, track);
   Grow(*bar.GetNode().Parent());
   return bar;
