@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <limits>
-
 #include "data/mst_data.h"
 #include "engine/ui/label.h"
 #include "match/ball/ball_base.h"
@@ -53,11 +51,6 @@ void TrainingGameController::Start() {
   pause = true;
   StartSet();
   menu == Menu::Tutorial ? TutorialSet() : DrillSet();
-}
-
-void TrainingGameController::TutorialSet() {
-  time = MaxTime = std::numeric_limits<float>::infinity();
-  countEnd = true;
 }
 
 void TrainingGameController::DrillSet() {
@@ -125,6 +118,7 @@ void TrainingGameController::StartSet() {
 }
 
 Routine TrainingGameController::BallServeSet() {
+  if (menu == Menu::Tutorial) tutorialCheck->TutorialMiss();
   if (menu == Menu::Rally) trainingCheck->RallyEnd();
   mainCamera->MoveReset();
   if (!gameEnd) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "match/flow/game_controller_base.h"
 
 class ContinueOffer;
@@ -9,6 +11,7 @@ class OperationMonitor;
 class RacketOpenDialog;
 class StartPanel;
 class TrainingCheck;
+class TutorialCheck;
 
 /// Runs one timed drill, or the tutorial. The menus set the statics before they load its scene.
 class TrainingGameController : public GameControllerBase {
@@ -20,7 +23,7 @@ class TrainingGameController : public GameControllerBase {
   static inline int ClearCount = 0;      ///< The score that clears the drill.
   static inline int trainingCost = 0;    ///< Points that another try at a free drill costs.
   static inline int sendTrainingID = 0;  ///< A free drill's number in the history, 1 to 12.
-  static inline int TutorialNumber = 0;  ///< The tutorial's current step, 0 to 6.
+  static inline int TutorialNumber = 0;  ///< The tutorial's current step, 0 to 6; then 7 for its closing dialog.
 
   // A continue loads the scene again, so what it needs to remember is static too.
   static inline int CointinueCount = 0;         ///< Continues asked for in this drill.
@@ -50,6 +53,12 @@ class TrainingGameController : public GameControllerBase {
   Ref<RacketOpenDialog> racketOpenDialog;
   Ref<Node> notEnoughPoints;
 
+  // Only the tutorial has these.
+  Ref<TutorialCheck> tutorialCheck;
+  Ref<Node> tutorialDialog, tutorialDemoObje, tutorialUIParent, coinGetNotice;
+  std::vector<Ref<Node>> tutorialDialogs;  ///< One for each step, and the closing one.
+  Ref<Label> coinGetText;
+
   void Awake() override { Training = true; }
   void Start() override;
   void Update() override;
@@ -78,9 +87,21 @@ class TrainingGameController : public GameControllerBase {
   /// The same free drill again, for a life and its points.
   void Retraining();
 
+  /// Opens a step of the tutorial with its demo, and pays for the step before.
+  void TutorialDialogDisplay(int number);
+  /// Lets the player practise the step.
+  void TutorialDialogCheck();
+  void TutorialEndButton();
+  /// Begins the step's rallies afresh, for whichever racket is `player`.
+  void DemoPlay();
+  /// Stops play and puts the rally back, or hands over to the player's practice.
+  void DemoPause(bool on);
+
  private:
   void DrillSet();
   void TutorialSet();
+  /// Shows the ball and the opponent in the steps that have them.
+  void DemoCheck();
   void CountCheck();
   Routine CountEnd();
   void EndDrill();

@@ -139,6 +139,12 @@ void WaitUntil(Driver& driver, Words& words) {
   driver.Until([&] { return test(name); }, seconds, "it did not happen");
 }
 
+void Swipe(Driver& driver, Words& words) {
+  const Vec2 from{words.NextNumber<float>(), words.NextNumber<float>()};
+  const Vec2 to{words.NextNumber<float>(), words.NextNumber<float>()};
+  driver.Drag(Screen::FromCanvas(from), Screen::FromCanvas(to), words.NextNumber());
+}
+
 void Drag(Driver& driver, Words& words) {
   const Vec2 from = AwaitReachable(driver, words.Next());
   driver.Drag(from, from + words.NextPoint() * Screen::PixelsPerUnit(), 0.3);
@@ -222,6 +228,7 @@ const std::map<std::string, Command> kCommands = {
     {"until", WaitUntil},
     {"tap", [](Driver& driver, Words& words) { driver.Tap(AwaitReachable(driver, words.Next())); }},
     {"drag", Drag},
+    {"swipe", Swipe},
     {"touch", RawTouch},
     {"type", Type},
     {"back", [](Driver& driver, Words&) { driver.Back(); }},

@@ -12,6 +12,8 @@ namespace DrillValues {
 
 /// Across the table, where the ball is fed.
 inline constexpr float kFeedX = 0.1f;
+/// Just wide of a racket that nobody has touched, which would otherwise be praised for its returns.
+inline constexpr float kTutorialFeedX = 0.32f;
 
 inline constexpr std::array<int, 3> kRallyOpponents{50, 75, 99};
 /// How far from the centre line they place the ball.

@@ -9,6 +9,7 @@
 #include "scenes/training/drill_hud.h"
 #include "scenes/training/drill_targets.h"
 #include "scenes/training/drill_values.h"
+#include "scenes/training/tutorial/tutorial_view.h"
 #include "training/drills/training_check.h"
 #include "training/rackets/enemy_racket_training.h"
 #include "training/rackets/racket_training.h"
@@ -61,6 +62,12 @@ void AddDrill(Node& root, Node& canvas, TrainingGameController& controller, cons
   BuildDrillDialogs(canvas, controller);
 }
 
+void AddTutorial(Node& root, Node& canvas, TrainingGameController& controller, const TrainingCourt& court) {
+  court.enemy.aimPosition->localPosition.x = DrillValues::kTutorialFeedX;
+  court.enemy.mainCamera = nullptr;  // A steady view is easier to learn in.
+  BuildTutorial(root, canvas, controller);
+}
+
 }  // namespace
 
 void BuildTrainingScene(Node& root) {
@@ -68,5 +75,9 @@ void BuildTrainingScene(Node& root) {
   const TrainingCourt court = AddCourt(root, controller);
   Node& canvas = AddCanvas(root);
   AddInterstitial(root);
-  if (controller.menu != TrainingGameController::TrainingMenu::Tutorial) AddDrill(root, canvas, controller, court);
+  if (controller.menu == TrainingGameController::TrainingMenu::Tutorial) {
+    AddTutorial(root, canvas, controller, court);
+  } else {
+    AddDrill(root, canvas, controller, court);
+  }
 }
