@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kRarest = kRarityCount - 1;
 /// A player with this many coins loses the skip and one-more buttons.
 constexpr int kHoard = 20000;
 
@@ -99,7 +98,7 @@ void GachaManager::GachaStart() {
   SendResult(racket.racketID, price);
 
   GachaPlayCheck();
-  PlayAnimation(racketNumber);
+  GachaResult(racketNumber);
 }
 
 void GachaManager::RacketLevelUp(const RacketModelData& racket) {
@@ -116,7 +115,7 @@ void GachaManager::NewRacketGet(const RacketModelData& racket) {
   getRacketNameText->SetText(Language::Pick(racket.name + won, won + racket.nameEng, racket.nameChn + won));
 }
 
-void GachaManager::PlayAnimation(int racketNumber) {
+void GachaManager::GachaResult(int racketNumber) {
   const RacketModelData& racket = MstData::RacketMsts[racketNumber];
   RacketModelManager::RacketModelSet(racket.racketModelNumber, racketNumber, *animationRacketParent);
   rarityAnimations.ShowOnly(racket.rarity);
@@ -142,16 +141,20 @@ void GachaManager::ResultAction(int racketNumber) {
   levelStars.Show(level, racket.rarity);
   rarityEffects.ShowOnly(racket.rarity);
   gachaAnimation->Hide();
-  OldMainManager::DialogActive(true, gachaResultDialog);
+  GachaResultDialogOn();
   OldMainManager::SetBackAction(managerBackAction);
   SoundManager::PlaySe(SoundName::Se::SE_Gacha_3);
   if (level > 0) SoundManager::PlaySe(SoundName::Se::SE_StatusUP);
+  if (racketSelectManager) RacketSelectAction(racketNumber);
+}
 
-  if (!racketSelectManager) return;
+void GachaManager::RacketSelectAction(int racketNumber) const {
   racketSelectManager->RacketCountCheck();
   racketSelectManager->RacketSelectSet(racketNumber);
   racketSelectManager->TouchScrollSet(racketNumber);
 }
+
+void GachaManager::GachaResultDialogOn() { OldMainManager::DialogActive(true, gachaResultDialog); }
 
 void GachaManager::GachaResultDialogOff() {
   gachaResultDialog->Get<DialogOpenClose>().Close();
@@ -165,6 +168,11 @@ void GachaManager::GahcaOneMore() {
 }
 
 void GachaManager::PercentCheck() {
+  PercentCalculation();
+  PercentCheckDialogOn();
+}
+
+void GachaManager::PercentCalculation() {
   for (const auto& row : percentParent->Children()) row->Hide();
   percentParent->DestroyChildren();
   const std::vector<int> pool = GachaContents();
@@ -173,7 +181,8 @@ void GachaManager::PercentCheck() {
         .PercentSet(LocalName(MstData::RacketMsts[number]), PercentText(static_cast<int>(pool.size())));
   }
   percentScrollbar->SetValue(1);
-  OldMainManager::DialogActive(true, percentcheckDiaog);
 }
+
+void GachaManager::PercentCheckDialogOn() { OldMainManager::DialogActive(true, percentcheckDiaog); }
 
 void GachaManager::PercentCheckDialogOff() { OldMainManager::DialogActive(false, percentcheckDiaog); }

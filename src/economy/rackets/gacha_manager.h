@@ -42,7 +42,9 @@ class GachaManager : public Component {
   void GachaSkip();
   /// Fills the odds list and opens it.
   void PercentCheck();
+  void PercentCheckDialogOn();
   void PercentCheckDialogOff();
+  void GachaResultDialogOn();
   void GachaResultDialogOff();
 
   void Awake() override { GachaPlayCheck(); }
@@ -71,8 +73,12 @@ class GachaManager : public Component {
   void LimitShortcuts();
   void RacketLevelUp(const RacketModelData& racket);
   void NewRacketGet(const RacketModelData& racket);
-  void PlayAnimation(int racketNumber);
+  /// Plays the animation that leads to the result.
+  void GachaResult(int racketNumber);
   void ResultAction(int racketNumber);
+  /// Shows the prize in the collection behind the result.
+  void RacketSelectAction(int racketNumber) const;
+  void PercentCalculation();
 
   /// The scene's back action, while the back key skips the animation.
   Action managerBackAction;

@@ -70,11 +70,17 @@ void RacketSelectManager::Update() {
 
 void RacketSelectManager::Select() {
   if (!nonRacketSet) return SelectAction();
-  const bool byGacha = MstData::RacketMsts[racketNumber].getType != RacketModelData::kByProgress;
-  OldMainManager::DialogActive(true, byGacha ? nonGachaRacketSelectDialog : nonRacketSelectDialog);
+  const bool byProgress = MstData::RacketMsts[racketNumber].getType == RacketModelData::kByProgress;
+  byProgress ? NonRacketSelectDialogOn() : NonGachaRacketSelectDialogOn();
 }
 
+void RacketSelectManager::NonRacketSelectDialogOn() { OldMainManager::DialogActive(true, nonRacketSelectDialog); }
+
 void RacketSelectManager::NonRacketSelectDialogOff() { OldMainManager::DialogActive(false, nonRacketSelectDialog); }
+
+void RacketSelectManager::NonGachaRacketSelectDialogOn() {
+  OldMainManager::DialogActive(true, nonGachaRacketSelectDialog);
+}
 
 void RacketSelectManager::NonGachaRacketSelectDialogOff() {
   OldMainManager::DialogActive(false, nonGachaRacketSelectDialog);

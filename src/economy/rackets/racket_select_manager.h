@@ -28,7 +28,9 @@ class RacketSelectManager : public Component {
 
   /// Equips the racket whose details are shown, or tells why it cannot.
   void Select();
+  void NonRacketSelectDialogOn();
   void NonRacketSelectDialogOff();
+  void NonGachaRacketSelectDialogOn();
   void NonGachaRacketSelectDialogOff();
 
   /// Shows a racket's details and model, or a mystery if it is not owned, and makes `Select` act on it.

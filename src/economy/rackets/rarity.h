@@ -8,6 +8,7 @@
 class Image;
 
 inline constexpr int kRarityCount = 3;
+inline constexpr int kRarest = kRarityCount - 1;
 
 /// One node for each rarity, of which one is shown.
 struct RaritySet : std::array<Ref<Node>, kRarityCount> {

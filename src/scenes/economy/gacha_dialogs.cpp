@@ -19,8 +19,6 @@ using namespace Theme;
 
 namespace {
 
-constexpr int kRarest = kRarityCount - 1;
-
 /// A dark window in a card, for things that shine.
 Node& AddDisplayCase(Node& column, float height) {
   Box& back = AddBox(column, {0, height}, kBackdropTop, kRadius);
