@@ -27,6 +27,11 @@ bool StageEarnsRacket() {
   return racket && racket->racketID <= std::ssize(stages) && stages[racket->racketID - 1] == StageMst::StageNum;
 }
 
+void PlayAgain() {
+  ++SaveData::TrainingBattleCountRecord;
+  SceneChange::FadeCanvasGroup(SceneName::Training);
+}
+
 }  // namespace
 
 void TrainingGameController::Result() {
@@ -74,6 +79,7 @@ void TrainingGameController::ContinueCheck() {
 }
 
 void TrainingGameController::Continue(bool videoContinue) {
+  if (trainingEnd) return;  // A slow video can end after the player has given up.
   ++CointinueCount;
   if (!continueDialog->Accept(videoContinue)) return;
   UseContinueCheck = true;
@@ -104,24 +110,27 @@ void TrainingGameController::StageSelectButton() {
 }
 
 void TrainingGameController::PauseStageSelectButton() {
-  resultCheck = true;  // The ball flies on while the scene fades.
-  SendResult();
+  // The ball flies on while the scene fades, and must not bring a second result.
+  if (!std::exchange(resultCheck, true)) SendResult();
   ForgetContinues();
   StageSelectButton();
 }
 
 void TrainingGameController::TrainingResetButton() {
   if (!PayLife()) return;
-  ++SaveData::StagePlayCount;
-  ++SaveData::TrainingBattleCountRecord;
-  LeaveTo(SceneName::Training);
+  AdShow([] {
+    ++SaveData::StagePlayCount;
+    PlayAgain();
+  });
 }
 
 void TrainingGameController::Retraining() {
   if (SaveData::PointCount < trainingCost) return OldMainManager::DialogActive(true, notEnoughPoints);
   if (!PayLife()) return;
-  SaveData::PointCount -= trainingCost;
-  ++SaveData::TrainingPlayCount;
-  ++SaveData::TrainingBattleCountRecord;
-  LeaveTo(SceneName::Training);
+  // The points are taken after the ad, so that one which fails or is cut short costs none.
+  AdShow([] {
+    SaveData::PointCount -= trainingCost;
+    ++SaveData::TrainingPlayCount;
+    PlayAgain();
+  });
 }

@@ -4,6 +4,7 @@
 #include "drive/driver.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/mobile_ads.h"
 #include "engine/store/profile.h"
 #include "engine/ui/ui.h"
 #include "match/ball/ball_base.h"
@@ -250,6 +251,19 @@ TEST(DrillResult, RetrainingTakesItsLifeAndPointsTogetherOrNotAtAll) {
   gym.Run("tap Retraining\n tap CloseInterstitial\n until shown startCount");
   EXPECT_EQ(SaveData::PointCount, 5);
   EXPECT_EQ(SaveData::LifeCount, 0);
+  EXPECT_EQ(SaveData::TrainingPlayCount, 1);
+}
+
+TEST(DrillResult, ARetryThatHasToBePressedAgainIsPaidAndCountedOnce) {
+  MobileAds::fault = AdFault::NeverCloses;
+  Gym gym;
+  Drill::trainingCost = SaveData::PointCount = 20;
+  gym.StartFree(Break, 1);
+  gym.Fail();
+  gym.Run("tap ContinueCancel\n tap Retraining\n tap CloseInterstitial\n wait 11\n tap Retraining");
+  gym.Run("until shown startCount within 5");
+  EXPECT_EQ(SaveData::PointCount, 0);
+  EXPECT_EQ(SaveData::LifeCount, 4);
   EXPECT_EQ(SaveData::TrainingPlayCount, 1);
 }
 

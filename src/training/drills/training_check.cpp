@@ -13,12 +13,16 @@ void TrainingCheck::TargetSet() {
   using enum TrainingGameController::TrainingMenu;
   if (endCheck) return;
   switch (trainingGameController->menu) {
-    case Break: return breakObjePre(GetNode()).BreakSet(*this);
-    case Snipeing: return snipeingObje(GetNode()).SnipeingSet(*this);
+    case Break: return BreakObjeSet();
+    case Snipeing: return SnipeingObjeSet();
     case Spin: return SpinCheckSet();
     default: return;
   }
 }
+
+void TrainingCheck::BreakObjeSet() { breakObjePre(GetNode()).BreakSet(*this); }
+
+void TrainingCheck::SnipeingObjeSet() { snipeingObje(GetNode()).SnipeingSet(*this); }
 
 void TrainingCheck::SpinCheckSet() {
   aimNumber = Random::Range(0, static_cast<int>(enemy->spinAimPositions.size()));

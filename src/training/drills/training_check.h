@@ -38,6 +38,8 @@ class TrainingCheck : public Component {
   void ResultDialogActive(bool clear) const;
 
  private:
+  void BreakObjeSet();
+  void SnipeingObjeSet();
   void SpinCheckSet();
 
   bool endCheck = false;
