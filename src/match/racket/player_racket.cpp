@@ -68,7 +68,7 @@ void PlayerRacket::MoveCheck() {
   const Touch* touch = SteeringTouch(camera, isPlayer1);
   const std::optional<int> steering = touch ? std::optional(touch->fingerId) : std::nullopt;
   fingerChanged = false;
-  if (FirstTouchIsOnInterface()) return;
+  if (IsHeldByInterface(camera, touch)) return;
 
   fingerChanged = std::exchange(finger, steering) != steering;
   oldPosition = Position();
