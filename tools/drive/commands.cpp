@@ -140,8 +140,8 @@ void WaitUntil(Driver& driver, Words& words) {
 }
 
 void Swipe(Driver& driver, Words& words) {
-  const Vec2 from{words.NextNumber<float>(), words.NextNumber<float>()};
-  const Vec2 to{words.NextNumber<float>(), words.NextNumber<float>()};
+  const Vec2 from = words.NextPoint();
+  const Vec2 to = words.NextPoint();
   driver.Drag(Screen::FromCanvas(from), Screen::FromCanvas(to), words.NextNumber());
 }
 
