@@ -96,7 +96,7 @@ void TrainingGameController::Update() {
   timeText->SetText(TimeText(time));
   if (time > 0) return;
   EndDrill();
-  if (!ballServe) JudgeIfEnded();
+  if (!ballServe) GameEndCheck();
 }
 
 bool TrainingGameController::ServerIsPlayer() const { return menu == Menu::Tutorial && TutorialCheck::ServeTutorial; }
@@ -127,7 +127,7 @@ Routine TrainingGameController::BallServeSet() {
     StartRoutine(ServeInterval(intervalTime));
   }
   StartSet();
-  JudgeIfEnded();
+  GameEndCheck();
 }
 
 void TrainingGameController::ClearCountAdd(int count) {
@@ -139,6 +139,6 @@ void TrainingGameController::EndDrill() {
   if (!std::exchange(gameEnd, true)) operationMonitor->BattleEnd();
 }
 
-void TrainingGameController::JudgeIfEnded() {
+void TrainingGameController::GameEndCheck() {
   if (gameEnd && !std::exchange(resultCheck, true)) Result();
 }

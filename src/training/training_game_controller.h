@@ -105,7 +105,8 @@ class TrainingGameController : public GameControllerBase {
   void CountCheck();
   Routine CountEnd();
   void EndDrill();
-  void JudgeIfEnded();
+  /// Judges the drill, once, if it has ended.
+  void GameEndCheck();
 
   void Result();
   void ClearCheck(bool clear);

@@ -69,7 +69,7 @@ void TutorialCheck::MoveCheck() {
 
   SetCount(count + 1);
   overClearCheck = count == kGoal;
-  if (count == 1 || overClearCheck) StartRoutine(PopUp(AnyOf(addCheckUIs)));
+  if (count == 1 || overClearCheck) CountAddCheck();
 }
 
 void TutorialCheck::ShotCheck() {
@@ -82,7 +82,7 @@ void TutorialCheck::ShotCheck() {
     addCheck = true;
     cutPowerCheck = false;
     SetCount(count + 1);
-    StartRoutine(PopUp(AnyOf(addCheckUIs)));
+    CountAddCheck();
   }
 }
 
@@ -101,6 +101,8 @@ void TutorialCheck::SetCount(int successes) {
   count = successes;
   countText->SetText(fmt::format("{}/{}", std::min(count, kGoal), kGoal));
 }
+
+void TutorialCheck::CountAddCheck() { StartRoutine(PopUp(AnyOf(addCheckUIs))); }
 
 void TutorialCheck::TutorialMiss() {
   if (IsRunning() && !addCheck) StartRoutine(PopUp(AnyOf(missCheckUIs)));

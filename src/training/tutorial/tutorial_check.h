@@ -53,6 +53,8 @@ class TutorialCheck : public Component {
   void ShotCheck();
   bool IsTaughtStroke() const;
   void SetCount(int successes);
+  /// Praises a success.
+  void CountAddCheck();
   Routine PopUp(Ref<Node> popUp);
 
   int count = 0;
