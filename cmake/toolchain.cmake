@@ -22,10 +22,11 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-r
 
 option(BRIMTIDE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(BRIMTIDE_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-                      -Wno-maybe-uninitialized)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer -Wno-maybe-uninitialized)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  # A kernel that scatters programs widely now and then puts one where this address sanitizer keeps its heap.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 # What every target shares: the include root, the header libraries and one precompiled header.
@@ -50,6 +51,9 @@ endfunction()
 
 function(brimtide_program name)
   add_executable(${name} ${ARGN})
+  if(BRIMTIDE_SANITIZE)
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/sanitizer_settings.cpp)
+  endif()
   target_link_libraries(${name} PRIVATE common)
   target_precompile_headers(${name} REUSE_FROM common)
 endfunction()

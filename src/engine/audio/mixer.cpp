@@ -31,6 +31,7 @@ Mixer::~Mixer() {
   if (open) Mix_CloseAudio();
   Mix_Quit();
   if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_TLSCleanup();  // SDL did not start this thread, so it would not free what it keeps for it.
 }
 
 void Mixer::Load(int voice, const std::filesystem::path& file) {

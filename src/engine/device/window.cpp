@@ -97,8 +97,8 @@ Window::~Window() {
 
 void Window::EnsureOffscreen() {
   // Never closed: textures and meshes held in statics outlive any owner that it could have.
-  [[maybe_unused]] static const Window* offscreen = nullptr;
-  if (!anyOpen) offscreen = new Window({.size = glm::ivec2(Screen::Width(), Screen::Height()), .offscreen = true});
+  alignas(Window) static std::byte room[sizeof(Window)];
+  if (!anyOpen) new (room) Window({.size = glm::ivec2(Screen::Width(), Screen::Height()), .offscreen = true});
 }
 
 Window::News Window::Poll() {

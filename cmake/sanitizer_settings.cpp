@@ -1,0 +1,11 @@
+// Linked into every program of the sanitized build, so that it needs nothing from the environment.
+
+extern "C" {
+
+const char* __asan_default_options() { return "detect_stack_use_after_return=1"; }
+
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+/// Keeps the graphics and sound drivers loaded. Once unloaded, all that their globals still hold would look leaked.
+int dlclose(void*) { return 0; }
+}
