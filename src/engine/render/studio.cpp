@@ -11,10 +11,12 @@
 namespace {
 
 /// Four pixels for each one shown keep fine parts smooth, and the picture sharp while it slides or pops up.
-constexpr float kDetail = 2;
+constexpr float kStillDetail = 2;
+/// Less for what is drawn again for every picture: its motion hides the difference.
+constexpr float kLiveDetail = 1.5f;
 
-glm::ivec2 PixelSize(Vec2 canvasSize) {
-  return glm::max(glm::round(canvasSize * Screen::PixelsPerUnit()), 1.0f) * kDetail;
+glm::ivec2 PixelSize(Vec2 canvasSize, float detail) {
+  return glm::max(glm::round(canvasSize * Screen::PixelsPerUnit()), 1.0f) * detail;
 }
 
 /// The pixels that the camera of a set draws.
@@ -43,7 +45,7 @@ class LiveSource : public CameraSource {
   LiveSource(Node& set, Vec2 size) : set(set), size(size) {}
 
   unsigned Prepare() override {
-    if (set && std::exchange(lastPicture, gl::pictureNumber) != gl::pictureNumber) Shoot(*set, PixelSize(size));
+    if (set && std::exchange(lastPicture, gl::pictureNumber) != gl::pictureNumber) Shoot(*set, PixelSize(size, kLiveDetail));
     return Name();
   }
 
@@ -58,7 +60,7 @@ class StillSource : public CameraSource {
   StillSource(Vec2 size, std::function<void(Node&)> build) : size(size), build(std::move(build)) {}
 
   unsigned Prepare() override {
-    if (const glm::ivec2 pixels = PixelSize(size); !Has(pixels)) {
+    if (const glm::ivec2 pixels = PixelSize(size, kStillDetail); !Has(pixels)) {
       const WakeLater neverInTime;  // The model is gone before any of its components could wake.
       Node set;
       build(set);

@@ -78,10 +78,14 @@ int CornerSteps(float radiusInPixels) {
 
 }  // namespace
 
-bool Box::FillsItsNode() const {
-  const bool isOpaque = color.a >= 1 && bottomColor.value_or(color).a >= 1 && borderWidth == 0;
-  const bool isSquare = std::max({radius.topLeft, radius.topRight, radius.bottomRight, radius.bottomLeft}) == 0;
-  return isOpaque && isSquare && skew == 0 && softness == 0 && offset == Vec2(0) && fillAmount >= 1;
+std::optional<Extent> Box::SolidArea() const {
+  const bool isOpaque = color.a >= 1 && bottomColor.value_or(color).a >= 1;
+  if (!isOpaque || skew != 0 || fillAmount < 1) return {};
+  // A rounded corner cuts in by less than a third of its radius, and its smoothing by about a unit.
+  const float roundest = std::max({radius.topLeft, radius.topRight, radius.bottomRight, radius.bottomLeft});
+  const float inset = (roundest > 0 ? roundest / 3 + 2 : 0) + borderWidth + softness;
+  const Vec2 size = GetNode().size - 2 * inset;
+  return size.x > 0 && size.y > 0 ? std::optional(Extent::Around(offset, size)) : std::nullopt;
 }
 
 void Box::Paint(Painter& painter, const Affine& toPixels, float alpha) {

@@ -34,7 +34,6 @@ class Box : public Graphic {
   /// The share of the width that is drawn, from the left: for meters.
   float fillAmount = 1;
 
-  /// Whether it hides all that lies behind its node.
-  bool FillsItsNode() const;
+  std::optional<Extent> SolidArea() const override;
   void Paint(Painter& painter, const Affine& toPixels, float alpha) override;
 };

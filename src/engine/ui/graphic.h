@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/color.h"
+#include "engine/ui/geometry.h"
 #include "engine/ui/widget.h"
 
 class Painter;
-struct Affine;
 
 /// Something drawn over its node's rectangle. Several on one node are drawn in the order in which they were added.
 class Graphic : public Widget {
@@ -16,6 +18,8 @@ class Graphic : public Widget {
   bool takesTouches = false;
 
   virtual void Paint(Painter& painter, const Affine& toPixels, float alpha) = 0;
+  /// A part of its node behind which nothing can be seen, and so need not be drawn.
+  virtual std::optional<Extent> SolidArea() const { return {}; }
 
  protected:
   explicit Graphic(Color color) : Widget(kRole), color(color) {}

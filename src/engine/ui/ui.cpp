@@ -2,7 +2,6 @@
 
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
-#include "engine/ui/box.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/gestures.h"
 #include "engine/ui/label.h"
@@ -12,13 +11,25 @@
 
 namespace {
 
-/// Whether nothing that lies beneath the entry can be seen.
-bool HidesAll(const Survey::Entry& entry) {
-  const Extent canvas = Extent::Around({}, {Screen::kCanvasWidth, Screen::kCanvasHeight});
-  if (entry.alpha < 1 || !entry.toCanvas.IsUpright()) return false;
-  if (entry.toCanvas(Extent::Around({}, entry.node->size)).Within(entry.clip).Within(canvas) != canvas) return false;
-  const Box* box = entry.node->Find<Box>();
-  return box && box->IsEnabled() && box->FillsItsNode();
+float AreaOf(const Extent& extent) { return std::max(extent.Size().x, 0.f) * std::max(extent.Size().y, 0.f); }
+
+/// For each entry, the largest part of the canvas that a later one paints over, such as the card of a dialog.
+std::vector<Extent> Covers(std::span<const Survey::Entry> entries) {
+  std::vector<Extent> covers(entries.size());
+  Extent largest{{0, 0}, {0, 0}};
+  for (std::size_t i = entries.size(); i-- > 0;) {
+    covers[i] = largest;
+    const Survey::Entry& entry = entries[i];
+    if (entry.alpha < 1 || !entry.toCanvas.IsUpright()) continue;
+    ForEachWidget(*entry.node, [&](const Widget& widget) {
+      if (widget.role != Graphic::kRole) return;
+      const std::optional<Extent> solid = static_cast<const Graphic&>(widget).SolidArea();
+      if (!solid) return;
+      const Extent cover = entry.toCanvas(*solid).Within(entry.clip);
+      if (AreaOf(cover) > AreaOf(largest)) largest = cover;
+    });
+  }
+  return covers;
 }
 
 void Draw(Survey::Canvases which) {
@@ -26,11 +37,11 @@ void Draw(Survey::Canvases which) {
   if (survey.Entries().empty()) return;
   Painter& painter = Painter::Get();
   const Affine toPixels = painter.Begin();
-  std::span<const Survey::Entry> entries = survey.Entries();
-  const auto cover = std::find_if(entries.rbegin(), entries.rend(), HidesAll);
-  if (cover != entries.rend()) entries = entries.last(cover - entries.rbegin() + 1);
-  for (const Survey::Entry& entry : entries) {
+  const std::vector<Extent> covers = Covers(survey.Entries());
+  for (std::size_t i = 0; i < covers.size(); ++i) {
+    const Survey::Entry& entry = survey.Entries()[i];
     if (entry.alpha <= 0) continue;
+    painter.SetCover(toPixels(covers[i]));
     ForEachWidget(*entry.node, [&](Widget& widget) {
       if (widget.role != Graphic::kRole) return;
       painter.SetClip(toPixels(entry.clip));

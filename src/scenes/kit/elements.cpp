@@ -67,7 +67,12 @@ Graphic& AddGlow(Node& parent, float diameter, Color color, int rays) {
 }
 
 Box& DressAsCard(Node& node, float radius) {
-  node.Add<Box>(kNight.WithAlpha(0.45f), radius).offset = {0, -5};
+  // Only the shadow's rim is drawn, since the card hides the rest.
+  constexpr float kDrop = 5;
+  Box& shadow = node.Add<Box>(Color::Clear(), radius);
+  shadow.offset = {0, -kDrop};
+  shadow.borderColor = kNight.WithAlpha(0.45f);
+  shadow.borderWidth = kDrop + 2;
   return node.Add<Box>(kMist, radius);
 }
 

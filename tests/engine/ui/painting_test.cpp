@@ -64,6 +64,21 @@ TEST_F(UiPainting, BatchingKeepsTreeOrderClipsAndGroupAlpha) {
                 {{230, 0}, kBlack}});
 }
 
+TEST_F(UiPainting, OnlyWhatACardHidesWhollyIsLeftUndrawn) {
+  AddNode(canvas, {100, 100}).Add<Label>("■", 100, kRed);
+  Node& card = AddNode(canvas, {300, 300});
+  card.Add<Box>(kBlue, 90);
+  Renderer::Draw();
+  EXPECT_EQ(Renderer::DrawCalls(), 1);
+
+  Node& inTheCorner = AddNode(canvas, {12, 12}, {140, 140});
+  inTheCorner.Add<Box>(kGreen);
+  inTheCorner.SetSiblingIndex(0);
+  ExpectColors({{{0, 0}, kBlue}, {{140, 140}, kGreen}});
+  card.Add<CanvasGroup>(0.5f);
+  ExpectColors({{{0, 0}, {0.5f, 0, 0.5f}}});
+}
+
 TEST_F(UiPainting, AScreenOfButtonsTakesAFewDrawCalls) {
   for (int i = 0; i < 12; ++i) {
     Node& button = AddNode(canvas, {400, 50}, {0, 60 * i - 330});

@@ -17,8 +17,8 @@
 namespace {
 
 constexpr int kWarmUpRounds = 5;
-/// What the heap may differ by from one round to another, in megabytes: less than one small leak per scene adds up to.
-constexpr double kHeapSlack = 0.5;
+/// What the heap may differ by between two rounds, in megabytes. Drawing fills and empties caches of pictures.
+constexpr double kHeapSlack = 0.1, kHeapSlackWhenDrawing = 16;
 /// In seconds of game time.
 constexpr double kLongestPoint = 180;
 
@@ -34,9 +34,7 @@ int GoRound(Driver& driver) {
     SceneChange::FadeCanvasGroup(static_cast<SceneName>(scene));
     driver.AwaitScene();
     driver.Wait(1);
-    Renderer::Draw();
   }
-  Renderer::Finish();
   return last - title + 1;
 }
 
@@ -65,7 +63,8 @@ void TourScenes(Driver& driver, int changes) {
   while (done < changes) done += GoRound(driver);
   *driver.answers << fmt::format("{} scene changes: heap {:.2f} to {:.2f} MB, resident {:.0f} to {:.0f} MB\n", done,
                                  heap, HeapMegabytes(), resident, ResidentMegabytes());
-  if (HeapMegabytes() > heap + kHeapSlack) throw DriveError("memory grows");
+  const double slack = driver.secondsPerPicture > 0 ? kHeapSlackWhenDrawing : kHeapSlack;
+  if (HeapMegabytes() > heap + slack) throw DriveError("memory grows");
 }
 
 void TourStages(Driver& driver, int first, int last) {

@@ -78,6 +78,11 @@ void Painter::SetClip(const Extent& pixels) {
   clip = Extent{glm::round(pixels.min), glm::round(pixels.max)}.Within({{0, 0}, viewport.Size()});
 }
 
+bool Painter::Shows(const Extent& pixels) const {
+  const Extent unclipped = pixels.Within(clip);
+  return pixels.Overlaps(clip) && unclipped.Within(cover) != unclipped;
+}
+
 void Painter::Admit(const Extent& extent) {
   // The batch goes on as long as its scissor cuts the newcomer just as the clip would.
   if (extent.Within(clip) == extent.Within(scissor)) return;

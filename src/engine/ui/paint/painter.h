@@ -26,8 +26,10 @@ class Painter {
   void End();
 
   void SetClip(const Extent& pixels);
+  /// Names pixels that will be painted over later.
+  void SetCover(const Extent& pixels) { cover = {glm::round(pixels.min), glm::round(pixels.max)}; }
   /// Whether anything inside these pixels would be seen.
-  bool Shows(const Extent& pixels) const { return pixels.Overlaps(clip); }
+  bool Shows(const Extent& pixels) const;
 
   void Shape(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
   /// A fan of triangles around the first vertex.
@@ -57,6 +59,7 @@ class Painter {
 
   Extent viewport;
   Extent clip;
+  Extent cover;
   /// The clip that the batch is drawn with.
   Extent scissor;
   Layer flat, textured;
