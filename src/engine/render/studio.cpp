@@ -45,7 +45,8 @@ class LiveSource : public CameraSource {
   LiveSource(Node& set, Vec2 size) : set(set), size(size) {}
 
   unsigned Prepare() override {
-    if (set && std::exchange(lastPicture, gl::pictureNumber) != gl::pictureNumber) Shoot(*set, PixelSize(size, kLiveDetail));
+    if (set && std::exchange(lastPicture, gl::pictureNumber) != gl::pictureNumber)
+      Shoot(*set, PixelSize(size, kLiveDetail));
     return Name();
   }
 
