@@ -47,7 +47,7 @@ void TutorialCheck::TutorialCoinAdd(int addNumber, Ref<Node> activeObje, Ref<Lab
 void TutorialCheck::OnEnable() {
   SetCount(0);
   practiceTime = moveTime = 0;
-  addCheck = cutPowerCheck = overClearCheck = false;
+  addCheck = overClearCheck = false;
   oldPosition = trainingGameController->player->Position();
   for (const Ref<Node>& praise : addCheckUIs) praise->Hide();
   for (const Ref<Node>& miss : missCheckUIs) miss->Hide();
@@ -74,13 +74,11 @@ void TutorialCheck::MoveCheck() {
 
 void TutorialCheck::ShotCheck() {
   const BallBase& ball = *trainingGameController->ball;
-  if (ball.boundCutPower != Vec3(0)) cutPowerCheck = true;
   if (!trainingGameController->playerShot) {
     addCheck = false;
     overClearCheck = count >= kGoal;
   } else if (!addCheck && ball.CanBeHit() && IsTaughtStroke()) {
     addCheck = true;
-    cutPowerCheck = false;
     SetCount(count + 1);
     CountAddCheck();
   }
@@ -91,7 +89,7 @@ bool TutorialCheck::IsTaughtStroke() const {
   switch (Step()) {
     case TutorialMenu::Smash: return stroke == HitNumber::Smash;
     case TutorialMenu::Curve: return trainingGameController->ball->curvePower != 0;
-    case TutorialMenu::Cut: return cutPowerCheck;
+    case TutorialMenu::Cut: return trainingGameController->player->cutCheck;
     case TutorialMenu::Stop: return stroke == HitNumber::Short;
     default: return true;
   }

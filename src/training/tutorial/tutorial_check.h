@@ -61,8 +61,7 @@ class TutorialCheck : public Component {
   float practiceTime = 0;
   float moveTime = 0;
   Vec3 oldPosition;
-  bool addCheck = false;       ///< This rally's shot has been counted.
-  bool cutPowerCheck = false;  ///< A cut was played since the last success.
+  bool addCheck = false;  ///< This rally's shot has been counted.
   bool overClearCheck = false;
 };
 
