@@ -6,6 +6,11 @@ const char* __asan_default_options() { return "detect_stack_use_after_return=1";
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
+/// SDL never shuts the desktop's message bus down.
+const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 /// Keeps the graphics and sound drivers loaded. Once unloaded, all that their globals still hold would look leaked.
 int dlclose(void*) { return 0; }
 }
