@@ -32,12 +32,19 @@ Vec2 AnyPoint(RandomSource& random) {
   return Screen::Stage().Min() + Screen::Stage().Size() * Vec2{random.Value(), random.Value()};
 }
 
-/// Most of the screen is no control, so the monkey aims more often than not.
+/// Most of the screen is no control, so the monkey aims more often than not, and rather at what it has tried less.
 Vec2 AnyControl(RandomSource& random) {
   const auto controls = ReachableControls();
   if (controls.empty()) return AnyPoint(random);
-  return *ReachablePoint(*controls[random.Range(0, static_cast<int>(controls.size()))]);
+  static std::map<std::string, int> tries;
+  const auto any = [&] { return controls[random.Range(0, static_cast<int>(controls.size()))]; };
+  const Node* chosen = std::ranges::min({any(), any(), any()}, {}, [](const Node* node) { return tries[node->name]; });
+  ++tries[chosen->name];
+  return *ReachablePoint(*chosen);
 }
+
+/// Once the account is deleted the game only offers to quit, which would waste the rest of the run.
+bool OffersDeletion() { return FindVisible("OnClickDeleteButton") != nullptr; }
 
 void TapTwoAtOnce(Driver& driver) {
   constexpr int kSecondFinger = 101;
@@ -49,6 +56,7 @@ void TapTwoAtOnce(Driver& driver) {
 }
 
 void Act(Driver& driver) {
+  if (OffersDeletion()) return driver.Back();
   RandomSource& random = driver.random;
   const int roll = random.Range(0, 100);
   if (TextField::Focused() && roll < 70) {
@@ -99,6 +107,7 @@ bool IsHome() {
 
 /// What a player who wants out does: a button that says so, the back key, or failing those whatever is offered.
 void TryToLeave(Driver& driver) {
+  if (OffersDeletion()) return driver.Back();
   const auto controls = ReachableControls();
   const auto exit =
       std::ranges::find_if(controls, [](const Node* node) { return node->name.ends_with("TitleButton"); });
