@@ -84,7 +84,6 @@ Routine TrainingGameController::CountEnd() {
   co_await Seconds(kCountdownTime);
   pause = false;
   countEnd = true;
-  startCount->Hide();
   StartRoutine(ServeInterval(serveIntervalTime));
   OldMainManager::NewSceneBackAction(WhileAlive([this] { PauseButton(); }));
 }

@@ -15,7 +15,7 @@ TEST(Curve, HoldsItsEndsAndEasesBetweenKeys) {
 
 TEST(Curve, EveryEasingRunsFromZeroToOne) {
   using namespace Ease;
-  for (Easing easing : {Linear, Hold, In, Out, InOut, InCubic, OutCubic, InBack, OutBack, OutElastic, OutBounce}) {
+  for (Easing easing : {Linear, Hold, In, Out, InOut, InCubic, OutCubic, InBack, OutBack, OutBounce}) {
     for (float t : {-1.f, 0.f, 1.f, 2.f}) EXPECT_FLOAT_EQ(easing(t), Clamp01(t));
   }
 }

@@ -47,8 +47,7 @@ void RacketSelectManager::TitleButton() { SceneChange::FadeCanvasGroup(BackScene
 void RacketSelectManager::Start() {
   maxRanks = HighestRanks();
   OldMainManager::NewSceneBackAction(TitleButton);
-  SoundManager::Volume::Bgm = 1;
-  SoundManager::PlayBgm(SoundName::Bgm::BGM_Title);
+  SoundManager::PlayMenuBgm();
 
   for (int number = 0; number < MstData::kRacketCount; ++number) {
     nodeClones.emplace_back(racketNodeOriginal(*nodeParent, number));

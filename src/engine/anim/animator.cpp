@@ -60,11 +60,6 @@ void Animator::SetInteger(const std::string& parameter, int value) {
   }
 }
 
-int Animator::GetInteger(const std::string& parameter) const {
-  const auto found = integers.find(parameter);
-  return found == integers.end() ? 0 : found->second;
-}
-
 std::string_view Animator::CurrentState() const { return clips.empty() ? std::string_view() : clips[current].name; }
 
 float Animator::NormalizedTime() const {

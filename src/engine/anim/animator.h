@@ -58,7 +58,6 @@ class Animator : public Component {
   /// Asks for the state of that name, which is entered when the animator next runs, however much later that is.
   void SetTrigger(std::string_view state);
   void SetInteger(const std::string& parameter, int value);
-  int GetInteger(const std::string& parameter) const;
 
   std::string_view CurrentState() const;
   /// Passes made through the current state: it goes on past 1.

@@ -22,8 +22,6 @@ constexpr float OutCubic(float t) { return 1 - InCubic(1 - t); }
 constexpr float InBack(float t) { return InCubic(t) + 1.70158f * (InCubic(t) - In(t)); }
 /// Overshoots by a tenth before it settles.
 constexpr float OutBack(float t) { return 1 - InBack(1 - t); }
-/// Swings about its end like a spring.
-inline float OutElastic(float t) { return 1 - InCubic(1 - t) * std::cos(Linear(t) * 5 * kPi); }
 /// Lands like a dropped ball.
 inline float OutBounce(float t) { return 1 - In(1 - t) * std::abs(std::cos(In(t) * 3.5f * kPi)); }
 

@@ -46,6 +46,4 @@ void Log::AlsoToFile(const std::filesystem::path& file) {
   }
 }
 
-void Log::SetConsoleLevel(Level level) { Logger().sinks().front()->set_level(ToSpdlog(level)); }
-
 void Log::Listen(std::function<void(Level, std::string_view)> listener) { extraListener = std::move(listener); }

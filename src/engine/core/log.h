@@ -16,9 +16,6 @@ void Write(Level level, std::string_view message);
 /// Also writes to this file from now on. A file that cannot be opened costs only the copy.
 void AlsoToFile(const std::filesystem::path& file);
 
-/// Keeps entries below this level off stderr.
-void SetConsoleLevel(Level level);
-
 /// Hands every later entry to `listener` as well.
 void Listen(std::function<void(Level, std::string_view)> listener);
 

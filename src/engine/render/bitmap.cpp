@@ -4,7 +4,7 @@
 
 namespace {
 
-std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::lrint(Clamp01(share) * 255)); }
 
 Pixel Over(Pixel top, Pixel below) {
   const auto mix = [rest = 255 - top.a](int over, int under) {

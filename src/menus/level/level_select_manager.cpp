@@ -10,12 +10,12 @@
 #include "match/flow/play_game_controller.h"
 #include "match/opponent/enemy_racket.h"
 #include "menus/list/row_highlight.h"
+#include "menus/rule_presets.h"
 #include "shell/navigation/old_main_manager.h"
 #include "shell/navigation/scene_change.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/text/local_names.h"
 #include "text/battle_menus.h"
-#include "text/common.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ constexpr int kLastPage = MstData::kEnemyCount / kPageSize - 1;
 constexpr int kFirstGatedPage = MstData::kLeagueSize / kPageSize;
 constexpr int kHardest = 2;
 
-constexpr std::array<PlayGameController::Rules, 8> stagePointNumber{
-    {{3, 1}, {5, 1}, {8, 1}, {11, 1}, {3, 3}, {5, 3}, {8, 3}, {11, 3}}};
+constexpr auto& stagePointNumber = kRulePresets;
 
 /// One step up or down, round the ring from 0 to `maxNumber`.
 int UpDownSet(int changeNumber, int maxNumber, bool up) {
@@ -45,8 +44,7 @@ void LevelSelectNode::EnemySet() const { manager->EnemySet(battleLevel); }
 
 void LevelSelectManager::Start() {
   OldMainManager::NewSceneBackAction(TitleButton);
-  SoundManager::Volume::Bgm = 1;
-  SoundManager::PlayBgm(SoundName::Bgm::BGM_Title);
+  SoundManager::PlayMenuBgm();
   Initialize();
 }
 
@@ -133,8 +131,7 @@ void LevelSelectManager::DifficultySelectSet() const {
 }
 
 void LevelSelectManager::PointsSet() const {
-  const auto [points, games] = stagePointNumber[pointsSetNumber];
-  pointSetText->SetText(fmt::format("{} {} {} {}", points, Text::PointsUnit(), games, GamesUnit(games)));
+  pointSetText->SetText(stagePointNumber[pointsSetNumber].Describe());
   SaveData::CPUBattleSelectPoins = pointsSetNumber;
 }
 

@@ -18,8 +18,7 @@
 
 void RankingManager::Start() {
   OldMainManager::NewSceneBackAction(TitleButton);
-  SoundManager::Volume::Bgm = 1;
-  SoundManager::PlayBgm(SoundName::Bgm::BGM_Title);
+  SoundManager::PlayMenuBgm();
   Initialize();
 }
 

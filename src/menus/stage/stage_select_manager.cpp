@@ -28,8 +28,7 @@ constexpr int kNoStage = -1;
 
 void StageSelectManager::Start() {
   OldMainManager::NewSceneBackAction(TitleButton);
-  SoundManager::Volume::Bgm = 1;
-  SoundManager::PlayBgm(SoundName::Bgm::BGM_Title);
+  SoundManager::PlayMenuBgm();
   if (SaveData::FirstStageSelect == 0) {
     SaveData::FirstStageSelect = 1;
     if (SaveData::StagePlayCount == 0) OldMainManager::DialogActive(true, tutorialDialog);

@@ -48,8 +48,7 @@ std::string Counted(double count, TextKey unit) { return fmt::format("{:.0f} {}"
 
 void PlayDataManager::Start() {
   OldMainManager::NewSceneBackAction(Title);
-  SoundManager::Volume::Bgm = 1;
-  SoundManager::PlayBgm(SoundName::Bgm::BGM_Title);
+  SoundManager::PlayMenuBgm();
   Initialize();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/component.h"
+#include "menus/rule_presets.h"
 
 class InfiniteScroll;
 class InfiniteScrollRacketSet;
@@ -12,11 +11,7 @@ class RacketStatusCheck;
 /// The screen on which two players choose their rackets, the table and the rules. The choices last for the whole run.
 class OffLineBattleSettingManager : public Component {
  public:
-  struct Rules {
-    int points, games;
-  };
-  static constexpr std::array<Rules, 8> scoreNumbers{
-      {{3, 1}, {5, 1}, {8, 1}, {11, 1}, {3, 3}, {5, 3}, {8, 3}, {11, 3}}};
+  static constexpr auto& scoreNumbers = kRulePresets;
 
   static inline bool FirstServeIsPlayer1 = true;
   static inline int Player1Racket = 0, Player2Racket = 0;  ///< Indices into MstData::RacketMsts.

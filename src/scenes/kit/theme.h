@@ -62,7 +62,6 @@ inline constexpr float kHeading = 27;
 /// The sort orders of the canvases, from back to front.
 namespace CanvasOrder {
 
-inline constexpr int kBehindCameras = -10;
 inline constexpr int kScene = 0;
 inline constexpr int kBanner = 10;
 inline constexpr int kFade = 20;

@@ -8,6 +8,7 @@
 #include "scenes/kit/elements.h"
 #include "scenes/props/globe.h"
 #include "scenes/props/racket_stand.h"
+#include "shell/widgets/circle_outline.h"
 #include "text/common.h"
 
 namespace {
@@ -18,7 +19,7 @@ Box& AddStat(Node& card, ParameterCheck& meters, Caption name, Color color) {
   Box& bar = AddMeter(card, std::move(name), color);
   bar.fillAmount = 0;
   Label& unknown = AddLabel(*bar.GetNode().Parent(), "? ? ?", Theme::kSmall);
-  unknown.outline = {Theme::kNight, 2};
+  unknown.GetNode().Add<CircleOutline>(Outline{Theme::kNight, 2});
   meters.paraQuestionMarks.emplace_back(unknown.GetNode());
   return bar;
 }

@@ -12,6 +12,7 @@
 #include "scenes/menus/opponent_list.h"
 #include "scenes/profile/profile_dialog.h"
 #include "scenes/props/globe.h"
+#include "shell/widgets/circle_outline.h"
 #include "text/common.h"
 #include "text/stage_menus.h"
 
@@ -86,6 +87,9 @@ void DressForLeagues(Page& page, RankingManager& manager) {
     title.SetText(kLeagues[league].title);
     blueBackGround.SetActive(league == 0);
     orangeBackGround.SetActive(league == 1);
+    for (auto* outline : manager.preview->GetNode().FindAllBelow<CircleOutline>()) {
+      outline->SetEffectColor(league == 0 ? kNight : kEmberBottom);
+    }
     earth.material.texture = league == 0 ? EarthByDay() : EarthAtDusk();
   });
 }

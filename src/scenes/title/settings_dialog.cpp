@@ -9,6 +9,7 @@
 #include "scenes/title/title_dialogs.h"
 #include "shell/title/setting_manager.h"
 #include "shell/title/title_manager.h"
+#include "shell/widgets/delayed_active_button.h"
 #include "text/common.h"
 #include "text/online.h"
 #include "text/title.h"
@@ -61,11 +62,14 @@ Dialog BuildResetDialog(Node& canvas, TitleManager& title, Action closeSettings)
   dialog.Message(Text::ResetWarning);
   dialog.BeginRow();
   dialog.Cancel(Text::Cancel);
-  dialog.Add("AllReset", Text::ResetConfirm, Tone::Danger, [&title, close = dialog.Closer(), closeSettings] {
-    title.AllReset();
-    close();
-    closeSettings();
-  });
+  const PushButton erase =
+      dialog.Add("AllReset", Text::ResetConfirm, Tone::Danger, [&title, close = dialog.Closer(), closeSettings] {
+        title.AllReset();
+        close();
+        closeSettings();
+      });
+  // A double tap on the way in must not reach it.
+  erase.Root().Add<DelayedActiveButton>(erase.Control(), 1);
   return dialog;
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/match/play_dialogs.h"
 #include "shell/sound/play_sound.h"
+#include "shell/widgets/anim_end_in_active.h"
 #include "text/training.h"
 #include "training/drills/training_check.h"
 #include "training/training_game_controller.h"
@@ -104,6 +105,7 @@ Node& AddCountdown(Node& hud) {
     label.color = left > 0 ? kWhite : kGold;
     label.GetNode().localScale = Vec3(scale(glm::fract(t * kBeats)));
   });
+  count.Add<AnimEndInActive>(count.Get<Animator>());
   count.Hide();
   return count;
 }

@@ -137,17 +137,12 @@ InfiniteScroll& AddTablePicker(Node& band, Setup& setup) {
   return window.Add<InfiniteScroll>();
 }
 
-std::string Describe(Setup::Rules rules) {
-  const TextKey games = rules.games == 1 ? Text::OneGameUnit : Text::GamesUnit;
-  return fmt::format("{} {} {} {}", rules.points, Text::PointsUnit(), rules.games, games());
-}
-
 InfiniteScroll& AddRulesPicker(Node& band, Setup& setup) {
   Node& window = AddPicker(band, "ScoreChenge", [&setup](bool up) { setup.ScoreChenge(up); });
-  for (const Setup::Rules rules : Setup::scoreNumbers) {
+  for (const RulePreset rules : Setup::scoreNumbers) {
     Node& entry = AddNode(window, "Rules");
     AddBox(entry, {128, 2}, kSlate, 1);
-    for (const bool isPlayer1 : {true, false}) AddLabel(AddSeat(entry, isPlayer1, {136, 30}, 23), Describe(rules));
+    for (const bool isPlayer1 : {true, false}) AddLabel(AddSeat(entry, isPlayer1, {136, 30}, 23), rules.Describe());
   }
   return window.Add<InfiniteScroll>();
 }

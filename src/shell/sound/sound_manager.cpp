@@ -121,3 +121,8 @@ void SoundManager::AddSources() {
     _seSources.emplace_back(source);
   }
 }
+
+void SoundManager::PlayMenuBgm() {
+  Volume::Bgm = 1;
+  PlayBgm(SoundName::Bgm::BGM_Title);
+}

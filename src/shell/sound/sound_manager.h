@@ -42,6 +42,8 @@ class SoundManager : public Component {
   /// Does nothing for the tune that was last started, even if that has been stopped.
   static void PlayBgm(SoundName::Bgm bgm);
   static void PlayBgm(std::string_view name);
+  /// The tune of the title and the menus, at full volume.
+  static void PlayMenuBgm();
   /// Restarts an effect that is still sounding.
   static void PlaySe(SoundName::Se se);
   static void PlaySe(std::string_view name);

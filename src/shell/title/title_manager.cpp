@@ -41,8 +41,7 @@ void TitleManager::Awake() {
 void TitleManager::Start() {
   OldMainManager::SetBackLock = false;
   OldMainManager::NewSceneBackAction([this] { BackEndDialog(); });
-  SoundManager::Volume::Bgm = 1;
-  SoundManager::PlayBgm(SoundName::Bgm::BGM_Title);
+  SoundManager::PlayMenuBgm();
   BattleSetReset();
   OfferNextStep();
   After(kReviewDelay, [this] { CheckReview(); });

@@ -7,7 +7,6 @@ class CircleOutline : public Component {
  public:
   explicit CircleOutline(Outline outline = {.distance = 1, .copies = 4}) : outline(outline) {}
 
-  Color EffectColor() const { return outline.color; }
   void SetEffectColor(Color color) {
     outline.color = color;
     if (IsRunning()) OnEnable();

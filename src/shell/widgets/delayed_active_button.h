@@ -4,7 +4,7 @@
 
 class Button;
 
-/// Keeps a button unusable for a while after each showing, so that a finger still busy with a rally cannot press it.
+/// Keeps a button unusable for a while after each showing, so that a stray tap cannot press it.
 class DelayedActiveButton : public Component {
  public:
   explicit DelayedActiveButton(Ref<Button> button, float activateTime = 2)

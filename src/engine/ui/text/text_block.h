@@ -38,8 +38,6 @@ class TextBlock {
   /// The size that the text was shrunk to.
   float FontSize() const { return fontSize; }
 
-  /// In ems: the longest line when nothing wraps.
-  float NaturalWidth() const { return naturalWidth; }
   /// Lines no wider than `width` ems, but for words that are wider and may not be split.
   std::vector<TextLine> Break(float width, bool splitWords) const;
 
@@ -53,6 +51,6 @@ class TextBlock {
   std::vector<TextLine> lines;
   TextFrame frame;
   float letterSpacing = 0;
-  float naturalWidth = 0;
+  float naturalWidth = 0;  ///< In ems: the longest line when nothing wraps.
   float fontSize = 0;
 };

@@ -14,7 +14,8 @@ std::u32string Decode(std::string_view text) {
   unsigned count = 0;
   const hb_glyph_info_t* characters = hb_buffer_get_glyph_infos(buffer.get(), &count);
   std::u32string decoded;
-  for (const hb_glyph_info_t& character : std::span(characters, count)) decoded += character.codepoint;
+  for (const hb_glyph_info_t& character : std::span(characters, count))
+    decoded += static_cast<char32_t>(character.codepoint);
   return decoded;
 }
 

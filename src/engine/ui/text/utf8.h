@@ -5,9 +5,7 @@
 
 namespace Utf8 {
 
-inline constexpr char32_t kReplacement = U'\uFFFD';
-
-/// Gives kReplacement for each sequence that is not valid.
+/// Gives U+FFFD for each sequence that is not valid.
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view text);
 
