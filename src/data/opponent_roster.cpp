@@ -85,7 +85,8 @@ void SetSkills(EnemyMst& enemy) {
   enemy.aim = FavouriteStyle(id % kLeagueSize);
   enemy.aimPoint[static_cast<int>(enemy.aim)] = 100 - (31125 + 310 * id) / 1000;
   enemy.moveSpeed = RoundTo(0.5 + 0.81 * std::log10(id + 2), 1000);
-  enemy.distanceGiveUp = static_cast<float>(12 + (id + 4) / 5) / 10;
+  const int reachInTenths = 12 + (id + 4) / 5;
+  enemy.distanceGiveUp = static_cast<float>(reachInTenths) / 10;
   enemy.curvePercent = id == 0 ? 0 : (31045 + 270 * id) / 1000;
   enemy.cutTake = static_cast<float>(id + 1) / 2;
   enemy.cutParcent = CutPercent(id);

@@ -47,7 +47,7 @@ class GoogleAnalyticsThread : public Component {
 /// A line of "key:value" for each pair.
 std::string Joint(const Form& pairs) {
   std::string text;
-  for (const auto& [key, value] : pairs) text += key + ':' + value + '\n';
+  for (const auto& [key, value] : pairs) text += fmt::format("{}:{}\n", key, value);
   return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 
 #include "economy/presents/gift.h"
 #include "engine/core/log.h"

@@ -13,12 +13,12 @@ constexpr float kSidePosition = 0.3f, kSideOutPosition = 0.65f;
 constexpr float kBallHeight = 1.1f;
 constexpr int kLevelCount = 7;
 
-const Table& ByDepth(Vec3 position, const Table& back, const Table& middle, const Table& front) {
+Table ByDepth(Vec3 position, const Table& back, const Table& middle, const Table& front) {
   const float depth = std::abs(position.z);
   return depth > kBackLPosition ? back : depth > kMiddlePosition ? middle : front;
 }
 
-const Table& BySide(Vec3 position, const Table& center, const Table& side, const Table& sideOut) {
+Table BySide(Vec3 position, const Table& center, const Table& side, const Table& sideOut) {
   const float across = std::abs(position.x);
   return across < kSidePosition ? center : across < kSideOutPosition ? side : sideOut;
 }
@@ -36,20 +36,20 @@ EnemyAI::Style EnemyAI::GetStyle(int rallyCount, int smashWaitCount, Vec3 hitter
 AIParameter::Weights EnemyAI::SituationWeights(int rallyCount, int smashWaitCount, Vec3 hitter, Vec3 target) const {
   using P = AIParameter;
   const bool isLongRally = rallyCount >= 10 && smashWaitCount >= 5;
-  const Table* const tables[] = {
-      isLongRally ? &P::RallyManyCount : &P::RallyLessCount,
-      &BySide(hitter, P::Player1Center, P::Player1Side, P::Player1Side),
-      &ByDepth(hitter, P::Player1Back, P::Player1Middle, P::Player1Front),
-      &BySide(target, P::Player2Center, P::Player2Side, P::Player2SideOut),
-      &ByDepth(target, P::Player2Back, P::Player2Middle, P::Player2Front),
-      hitter.y >= kBallHeight ? &P::BallPositionHigh : &P::BallPositionLow,
+  const Table tables[] = {
+      isLongRally ? P::RallyManyCount : P::RallyLessCount,
+      BySide(hitter, P::Player1Center, P::Player1Side, P::Player1Side),
+      ByDepth(hitter, P::Player1Back, P::Player1Middle, P::Player1Front),
+      BySide(target, P::Player2Center, P::Player2Side, P::Player2SideOut),
+      ByDepth(target, P::Player2Back, P::Player2Middle, P::Player2Front),
+      hitter.y >= kBallHeight ? P::BallPositionHigh : P::BallPositionLow,
   };
 
   P::Weights aimPoint{};
   // The best opponents attack the return of their serve.
   if (rallyCount == 2 && enemyMst.level >= 6) aimPoint[static_cast<int>(Speed)] = 20;
-  for (const Table* table : tables) {
-    std::ranges::transform(aimPoint, table->at(enemyMst.level - 1), aimPoint.begin(), std::plus());
+  for (const Table& table : tables) {
+    std::ranges::transform(aimPoint, table.at(enemyMst.level - 1), aimPoint.begin(), std::plus());
   }
   return aimPoint;
 }

@@ -30,7 +30,7 @@ void Restore(const Store::Values& values) {
 /// One commit, made before the server hears of it: the disk holds the old save or the whole new one.
 /// If the disk refuses, the old save stays, since the other device must not give up a save that is only in memory here.
 bool ReplaceSave(const TakeoverDto& entry, const UserSaveData& record) {
-  const Store::Values oldSave = Store::All();
+  const Store::Values oldSave(Store::All().begin(), Store::All().end());
   Store::DeleteAll();
   Takeover::Keep(entry);
   record.Load();

@@ -10,6 +10,8 @@
 #include "text/common.h"
 #include "text/online.h"
 
+#include <fmt/format.h>
+
 using namespace Theme;
 
 namespace {

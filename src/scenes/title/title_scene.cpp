@@ -1,5 +1,7 @@
 #include "scenes/title/title_scene.h"
 
+#include <fmt/format.h>
+
 #include "data/mst_data.h"
 #include "data/save_data.h"
 #include "online/settings/general_controller.h"
