@@ -224,8 +224,12 @@ TEST(MatchResult, EachMatchIsPostedOnceInItsOwnMode) {
     game.Begin();
   };
 
+  // A match that opens before the ad list has come gets no interstitial.
+  game.Boot("Game");
+  FinishRequests();
   game.ChooseOpponent(4);
-  PlayOut(game, "E" + kLoveGame);
+  another();
+  game.Play("E" + kLoveGame);
   game.Run("tap RankingButton\n tap CloseInterstitial\n wait 2");
   EXPECT_EQ(posted("InsertGameNormal", {"enemy_id", "set_point", "result"}), "5;11 - 1;0;");
 

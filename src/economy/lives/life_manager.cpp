@@ -39,7 +39,8 @@ void LifeManager::LifeAdd(int addLife) {
 
 std::string LifeManager::RecoveryTimeCheck() {
   if (LivesAreFull()) return {};
-  const int seconds = static_cast<int>(SaveData::LifeCounter + 1.0);
+  constexpr double kLongestShown = 1000 * 60 - 1;
+  const int seconds = static_cast<int>(std::clamp(SaveData::LifeCounter + 1.0, 0.0, kLongestShown));
   return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 

@@ -67,7 +67,8 @@ void LifeShop::AddLives(int lives) {
 }
 
 void LifeShop::ShowVideoOffer() {
-  const bool offersVideo = SaveData::VideoLifeCount >= 1 && SaveData::LifeCount <= ServerSave::LifeMax - kLivesPerVideo;
+  const std::int64_t livesAfter = std::int64_t{SaveData::LifeCount} + kLivesPerVideo;
+  const bool offersVideo = SaveData::VideoLifeCount >= 1 && livesAfter <= ServerSave::LifeMax;
   videoOn->SetActive(offersVideo);
   videoOff->SetActive(!offersVideo);
 }
