@@ -272,6 +272,7 @@ TEST(DrillResult, EachDrillIsPostedOnceWhenItIsFinal) {
   DriverOptions options;
   options.server = server.Url();
   Gym gym(options);
+  FinishRequests();  // A drill that opens before the ad list has come gets no interstitial.
   const auto posted = [&server](const std::string& operation, std::initializer_list<const char*> fields) {
     FinishRequests();
     std::string values;
