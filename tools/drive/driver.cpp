@@ -93,7 +93,7 @@ void Driver::Frame(const Action& draw) {
   if (hasQuit) throw DriveError("the game has quit");
   KeepPaceWithRequests();
   Clock::Advance(kFrameSeconds);
-  RunTimedFrame(!draw && IsPictureDue() ? Renderer::Draw : draw);
+  RunTimedFrame(!draw && IsPictureDue() ? DrawAndWait : draw);
   stepped();
   hasQuit = Runtime::TakeQuitRequest() && !ignoresQuit;
   if (std::exchange(faultsSeen, Faults::Count()) < Faults::Count())

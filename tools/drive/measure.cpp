@@ -16,11 +16,6 @@ double Percentile(std::vector<double> samples, double share) {
   return samples[static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size()))) - 1];
 }
 
-void DrawAndWait() {
-  Renderer::Draw();
-  Renderer::Finish();
-}
-
 }  // namespace
 
 double Milliseconds(const Action& work) {
@@ -50,4 +45,9 @@ std::string Measure(Driver& driver, int frames) {
                      R"("frame_p99_ms": {:.2f}, "draw_calls": {}, "rss_mb": {:.0f}}})",
                      driver.buildMilliseconds, firstDrawing, Percentile(logic, 0.5), Percentile(drawing, 0.5),
                      Percentile(whole, 0.99), Percentile(calls, 0.5), ResidentMegabytes());
+}
+
+void DrawAndWait() {
+  Renderer::Draw();
+  Renderer::Finish();
 }

@@ -5,15 +5,18 @@
 #include "economy/rackets/racket_select_manager.h"
 #include "economy/rackets/racket_select_parameter.h"
 #include "engine/device/screen.h"
+#include "engine/ui/canvas.h"
 #include "match/models/check_model_move.h"
 #include "scenes/economy/gacha_dialogs.h"
 #include "scenes/economy/racket_row.h"
 #include "scenes/economy/rarity_look.h"
 #include "scenes/economy/wallet.h"
 #include "scenes/kit/lists.h"
+#include "scenes/kit/motion.h"
 #include "scenes/kit/page.h"
 #include "scenes/menus/help_dialog.h"
 #include "scenes/props/racket_stand.h"
+#include "shell/widgets/dialog_open_close.h"
 #include "text/common.h"
 #include "text/economy.h"
 
@@ -118,4 +121,8 @@ void BuildRacketSelectScene(Node& root) {
       BuildLockedDialog(page.canvas, "nonGachaRacketSelectDialog", Text::LockedByGacha, "NonGachaRacketSelectDialogOff",
                         [&manager] { manager.NonGachaRacketSelectDialogOff(); });
   BuildGachaDialogs(page.canvas, gacha);
+  // The result has a turning racket of its own, and filming two at once is slow without a graphics card.
+  EachFrame(page.body, [&collection = page.body.Add<CanvasGroup>(), &result = *gacha.gachaResultDialog] {
+    collection.alpha = DialogOpenClose::IsOpen(result) ? 0 : 1;
+  });
 }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kWarmUpRounds = 5;
 /// What the heap may differ by between two rounds, in megabytes. Drawing fills and empties caches of pictures.
-constexpr double kHeapSlack = 0.1, kHeapSlackWhenDrawing = 16;
+constexpr double kHeapSlack = 0.1, kHeapSlackWhenDrawing = 2;
 /// In seconds of game time.
 constexpr double kLongestPoint = 180;
 
