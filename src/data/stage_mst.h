@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// One stage of the course. A field that does not apply to its type is -1.
 struct StageMst {
   enum class StageType { NormalStage, GimmickStage, TrainingStage };
@@ -16,6 +18,8 @@ struct StageMst {
   static inline int StageNum = 0;            ///< The stage being played, counted from 1.
   static inline bool TrainingStage = false;  ///< The stage being played is a drill.
 
+  /// The stage's name, as the list, the start panel and the result show it. It is the same in every language.
+  static std::string Title(int number);
   /// Records the stage being played as the highest cleared, unless a higher one is.
   static void StageMaxClearCheck();
 

@@ -4,6 +4,7 @@
 
 #include "data/mst_data.h"
 #include "data/save_data.h"
+#include "drive/sight.h"
 #include "engine/store/profile.h"
 #include "match/flow/progress.h"
 #include "menus/level/level_select_manager.h"
@@ -174,14 +175,33 @@ TEST(MatchResult, ThePanelAndTheResultSpeakThePlayersLanguage) {
   PlayGameController::GimmickNumber = 7;
   PlayGameController::GimmickLevel = 4;
   game.Run("boot Game\n wait 1\n expect-text 挑战模式\n expect-text 塌落台\n expect-text 大师");
-
-  game.ChooseStage(2, 3, 1);
-  Scenes::Load("Game");
-  game.Run("wait 1\n expect-text Stage 2");
-  game.Begin();
-  game.Play("PPP");
-  game.Run("wait 1\n expect-text 第2关");
 }
+
+class StageName : public testing::TestWithParam<const char*> {};
+
+TEST_P(StageName, IsTheSameOnTheListThePanelAndTheResult) {
+  DriverOptions options;
+  options.locale = GetParam();
+  UmpiredMatch game(options);
+  SaveData::FirstStageSelect = SaveData::MaxClearStage = 1;
+  SaveData::StageClearRecord(1, 1);
+  const auto expectOnlyTheName = [] {
+    EXPECT_TRUE(IsTextVisible("Stage 2"));
+    for (const char* translated : {"ステージ 2", "ステージ2", "第2关"}) EXPECT_FALSE(IsTextVisible(translated));
+  };
+  game.Run("boot StageSelect\n wait 1.5");
+  expectOnlyTheName();
+  game.Run("tap BattleStartButton\n until shown EndAction\n wait 1");
+  expectOnlyTheName();
+  game.Begin();
+  const StageMst& stage = MstData::StageMsts[1];
+  game.Play(std::string(static_cast<std::size_t>(stage.score * (stage.set / 2 + 1)), 'P'));
+  game.Run("until shown winUI\n wait 1");
+  expectOnlyTheName();
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchResult, StageName, testing::Values("en_US", "ja_JP", "zh_CN"),
+                         [](const auto& test) { return std::string(test.param).substr(0, 2); });
 
 TEST(MatchResult, AReviewPromptWaitsForTheMedals) {
   UmpiredMatch game;

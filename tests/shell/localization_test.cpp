@@ -11,6 +11,7 @@
 #include "engine/ui/text/utf8.h"
 #include "shell/text/local_names.h"
 #include "text/common.h"
+#include "text/title.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(Localization, ReadsATableAsATranslatorMayLeaveIt) {
 TEST(Localization, FillsPlaceholdersOnceAndLeavesStrayBraces) {
   EXPECT_EQ(Localization::Fill("{1}{0} {2} {x} {", {"{1}", "b"}), "b{1} {2} {x} {");
   Language::NowLanguage = Language::Chinese;
-  EXPECT_EQ(Localization::Format(Text::StageNumber, 37), "第37关");
+  EXPECT_EQ(Localization::Format(Text::MedalTally, 37), "奖牌 37枚");
 }
 
 TEST(Language, FollowsTheDeviceUntilThePlayerChooses) {

@@ -75,7 +75,7 @@ void EnemyStatusCheck::WriteWorldTour() const {
 
 void StageContensCheck::Write() const {
   const StageMst& stage = MstData::StageMsts.at(std::max(StageMst::StageNum - 1, 0));
-  title->SetText(fmt::format("Stage {}", StageMst::StageNum));  // The same in every language.
+  title->SetText(StageMst::Title(StageMst::StageNum));
   if (StageMst::TrainingStage) {
     // Not the row's own target, which a continue may have lowered.
     scoreText->SetText(Localization::Format(Text::DrillTarget, TrainingGameController::ClearCount));

@@ -62,7 +62,7 @@ void StageResult::ScoreWrite(bool winIsPlayer, const std::string& score) const {
 }
 
 std::string StageResult::Heading() const {
-  return GameControllerBase::StageGame ? Localization::Format(Text::StageNumber, StageMst::StageNum) : "";
+  return GameControllerBase::StageGame ? StageMst::Title(StageMst::StageNum) : "";
 }
 
 bool StageResult::HasNextLevel() const {

@@ -30,7 +30,7 @@ int ShownOpponent(const StageMst& stage) {
 void StageSelectNode::SelectNodeSet(const StageMst& stage, Sprite picture, bool isSelected) {
   stageID = stage.stageID;
   const int stageNumber = stageID + 1;
-  stageNumberText->SetText("Stage " + std::to_string(stageNumber));
+  stageNumberText->SetText(StageMst::Title(stageNumber));
   tabelImage->sprite = std::move(picture);
   countryImage->sprite = RacketModelManager::FlagOf(MstData::EnemyMsts.at(ShownOpponent(stage)).country);
 
