@@ -72,7 +72,9 @@ void LevelSelectManager::EnemySet(int number) {
   for (const auto& node : enemySelectNodes) node->highlight->selected = node->battleLevel == enemyNumber;
   vsText->SetText(
       Localization::Format(Text::LevelAgainst, enemyNumber + 1, LocalName(MstData::EnemyMsts[enemyNumber])));
-  startButton->interactable = !IsLocked(tagNumber) && !IsLocked(enemyNumber / kPageSize);
+  // The page on show does not matter, but a level behind a gate is not played before the gate opens: a damaged or
+  // transferred save may have left one selected.
+  startButton->interactable = !IsLocked(enemyNumber / kPageSize);
 }
 
 void LevelSelectManager::EnemyTagNumberUpDown(bool up) {
