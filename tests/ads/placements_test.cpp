@@ -58,7 +58,7 @@ const FaultCase kFaults[] = {
     {"RewardAfterClose", AdFault::RewardAfterClose, "SCR", true},
 };
 
-/// A paused stage, with every ad sent to one service that has one fault.
+/// A stage waiting for its serve, with every ad sent to one service that has one fault.
 class AdFaults : public testing::TestWithParam<std::tuple<bool, FaultCase>> {
  protected:
   void SetUp() override {
@@ -68,7 +68,6 @@ class AdFaults : public testing::TestWithParam<std::tuple<bool, FaultCase>> {
     UmpiredMatch::ChooseStage(2, 3, 1);
     game.Run("boot Game\n wait 0.5");
     game.Begin();
-    game.Run("back\n until shown PauseDialog");
   }
 
   const bool second = std::get<0>(GetParam());
@@ -79,17 +78,16 @@ class AdFaults : public testing::TestWithParam<std::tuple<bool, FaultCase>> {
 TEST_P(AdFaults, AVideoPaysAtMostOnceAndGivesTheGameBack) {
   for (int round = 0; round < 2; ++round) {
     const VideoRequest request;
-    game.Wait(16);
+    game.Wait(22);  // The limit of 15 s does not count while the video covers the game.
     EXPECT_EQ(request.heard, row.video) << round;
     ExpectFree();
-    EXPECT_EQ(Time::scale, 0) << "the match is still paused";
   }
 }
 
 TEST_P(AdFaults, AnExitLeadsOutAtTheSecondPressAtTheLatestAndCostsOneLife) {
   const Ref<Node> scene = Scenes::Root().Children().front().get();
   const int lives = SaveData::LifeCount;
-  game.Run("tap SceneReset\n wait 2");
+  game.Run("back\n until shown PauseDialog\n tap SceneReset\n wait 2");
   ASSERT_EQ(Runtime::IsCovered(), row.showsCard);
   if (row.showsCard) {
     game.Wait(20);
@@ -164,6 +162,23 @@ TEST(Ads, WithoutAdaptersThePlacementsStartAfterThreeSecondsAndAnEarlierVideoJus
   game.Wait(16);
   EXPECT_EQ(early.heard, "");
   EXPECT_EQ(quick.heard, "SCR");
+}
+
+TEST(Ads, AVideoThatDoesNotComeHoldsTheScreenForFifteenSecondsOfGameTime) {
+  MobileAds::fault = AdFault::NeverLoads;
+  Driver game;
+  game.Run("boot RacketSelect\n wait 2");
+  const VideoRequest request;
+  game.Wait(5);
+  Time::scale = 0;  // As a pause would.
+  game.Wait(30);
+  EXPECT_TRUE(FindVisible("loadingObject") && OldMainManager::SetBackLock);
+  Time::scale = 1;
+  game.Wait(9.5);
+  EXPECT_TRUE(FindVisible("loadingObject")) << "after fourteen and a half seconds of game time";
+  game.Wait(1);
+  EXPECT_EQ(request.heard, "");
+  ExpectFree();
 }
 
 TEST(Ads, AVideoThatComesAfterAFailedLoadAndNeverOpensStillBringsTheSoundBack) {

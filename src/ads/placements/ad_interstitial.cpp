@@ -56,7 +56,7 @@ void AdInterstitial::Update() {
     RunOnce(adClosedAction);
     AdWait::Release();
   }
-  if (wait.RunsOut()) {
+  if (wait.RunsOut(Time::kStep)) {  // Unscaled: a show sets the time going again in any case.
     // The exit muted the sound, and its action, which would bring it back, has not run.
     if (adClosedAction) SoundMuteRelease();
     Log::Info("AdInterstitial 終了");

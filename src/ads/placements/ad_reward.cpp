@@ -66,8 +66,9 @@ void AdReward::Update() {
     RunOnce(adRewardAction);
     AdWait::Release();
   }
-  // A video that never opened, or never said that it closed, has muted the game all the same.
-  if (wait.RunsOut() && playing) Close();
+  // The limit is kept in game time, so it holds while the game is paused. A video that never opened, or never said
+  // that it closed, has muted the game all the same.
+  if (wait.RunsOut(Time::Delta()) && playing) Close();
 }
 
 void AdReward::Show() {

@@ -28,9 +28,9 @@ void AdWait::Extend(float seconds) {
   loadEndTimer = std::max(loadEndTimer, seconds);
 }
 
-bool AdWait::RunsOut() {
+bool AdWait::RunsOut(float seconds) {
   if (!loadStarted) return false;
-  loadEndTimer -= Time::kStep;
+  loadEndTimer -= seconds;
   if (Runtime::IsCovered()) Extend(kCloseReportSeconds);
   if (loadEndTimer >= 0) return false;
   loadStarted = false;

@@ -10,9 +10,9 @@ class AdWait {
   void Begin(float seconds);
   /// Makes the count last at least this much longer, even if it has run out.
   void Extend(float seconds);
-  /// Counts one frame of unscaled time. True when the limit has just run out, which frees the screen; under an ad that
-  /// is on screen, that waits until the ad has gone.
-  bool RunsOut();
+  /// Counts the seconds of this frame, in whichever time the placement's limit is kept. True when the limit has just
+  /// run out, which frees the screen; under an ad that is on screen, that waits until the ad has gone.
+  bool RunsOut(float seconds);
   bool IsCounting() const { return loadStarted; }
 
   /// Frees the screen. The count runs on.
