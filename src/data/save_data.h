@@ -6,7 +6,6 @@
 /// Everything that is kept about the player. Flags are 0 or 1. Writing does not flush the store: see Store::Save.
 struct SaveData {
   static constexpr int SaveDataVer = 2;
-  static constexpr char MarketURL[] = "https://store.example/apps/brimtide";
   /// `+=` and `-=` on a balance stop at these ends.
   static constexpr Pref<int>::Range kBalance{0, std::numeric_limits<int>::max()};
 

@@ -38,7 +38,7 @@ class Review : public testing::Test {
 TEST_F(Review, TheEnjoymentQuestionComesOnceAfterAWinAndYesLeadsToTheStore) {
   EXPECT_EQ(Play("WWLWWW"), "...!..");
   driver.Run("tap DialogPositive1\n tap RatePositive\n until hidden rateDialog");
-  EXPECT_EQ(driver.openedLinks, std::vector<std::string>{SaveData::MarketURL});
+  EXPECT_EQ(driver.openedLinks, std::vector<std::string>{"https://store.example/apps/details?id=org.brimtide.game"});
 
   SaveData::SecondAppRateFlg = 0;
   ServerSave::RateDialogUse = 1;

@@ -106,7 +106,7 @@ TEST_F(Title, TheUpdatePromptOpensOncePerRunForANewerVersion) {
 TEST_F(Title, AForcedUpdateLeadsOnlyToTheStoreOrOut) {
   MarketInduction::DataSet("99.0", "", "Please update", "", 1, 1);
   driver.Run("boot\n tap YesButton\n back\n tap CloseExitDialog\n wait 1");
-  EXPECT_EQ(driver.openedLinks, std::vector<std::string>{SaveData::MarketURL});
+  EXPECT_EQ(driver.openedLinks, std::vector<std::string>{"https://store.example/apps/details?id=org.brimtide.game"});
   EXPECT_EQ(ReachableControls(), std::vector{FindVisible("YesButton")});
 }
 

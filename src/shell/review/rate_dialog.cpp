@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "shell/review/review_wording.h"
+#include "shell/review/store_page.h"
 #include "shell/widgets/dialog_open_close.h"
 #include "text/title.h"
 
@@ -20,7 +21,7 @@ void RateDialog::RatePositive() {
   SaveData::AppRateFlg = 1;
   SaveData::FirstAppRateFlg = 1;
   Finish();
-  Device::OpenUrl(SaveData::MarketURL);
+  Device::OpenUrl(StorePage());
 }
 
 void RateDialog::RateNegative() {

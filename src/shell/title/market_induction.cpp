@@ -1,10 +1,10 @@
 #include "shell/title/market_induction.h"
 
-#include "data/save_data.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "shell/review/store_page.h"
 #include "shell/text/language.h"
 #include "shell/title/app_version.h"
 #include "shell/widgets/dialog_open_close.h"
@@ -35,6 +35,6 @@ void MarketInduction::Update() {
   Log::Info("【アプリ情報】 更新あり");
 }
 
-void MarketInduction::YesButton() const { Device::OpenUrl(SaveData::MarketURL); }
+void MarketInduction::YesButton() const { Device::OpenUrl(StorePage()); }
 
 void MarketInduction::NoButton() const { DialogOpenClose::Dismiss(*dialogObject); }
