@@ -100,6 +100,15 @@ TEST_F(WorldRanking, ALockedRowKeepsTheLastSelection) {
   EXPECT_EQ(SaveData::WorldTourBattleCountRecord, 1);
 }
 
+TEST_F(WorldRanking, ASavedProfileShowsOnThePlayersRowWhereTheListStands) {
+  Open(20);
+  Centre(79);
+  driver.Run(
+      "tap OpenUserSettingDialog\n type PlayerNameInput Ayumi\n tap DataSetButton\n until hidden userSettingDialog");
+  EXPECT_EQ(Manager().list->CentredRow(), 79);
+  EXPECT_TRUE(IsTextVisible("Ayumi"));
+}
+
 TEST_F(WorldRanking, ABadgeLeavesWithItsRowAndWithItsRacket) {
   SaveData::RacketOpenRecord(2, 1);
   Open(0);

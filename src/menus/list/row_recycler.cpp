@@ -32,3 +32,9 @@ void RowRecycler::Recycle() {
     slots[slot]->Show();
   }
 }
+
+void RowRecycler::Refill() {
+  for (int slot = 0; slot < std::ssize(slots); ++slot) {
+    if (rowInSlot[slot] != kNoRow) fill(slot, rowInSlot[slot]);
+  }
+}

@@ -25,6 +25,8 @@ class RowRecycler : public Component {
   int RowOf(int slot) const { return rowInSlot.at(slot); }
   /// Hands the rows that have come near the view to the slots of those that have left it.
   void Recycle();
+  /// Fills the rows in view anew where they stand, for when what they show has changed.
+  void Refill();
 
   Ref<ScrollView> view;
   /// Takes up the room of all rows in the view's content, and holds the slots.

@@ -62,6 +62,8 @@ void RankingManager::RankingSet() {
   list->Recycle();
 }
 
+void RankingManager::UserSettingChanged() const { list->Refill(); }
+
 void RankingManager::Update() {
   list->Recycle();
   for (const auto& node : rankingNodeList) node->RankingNodeUpdate(list->CentredRow(), *preview);

@@ -21,8 +21,8 @@ class RankingManager : public Component {
   static void TitleButton();
   /// Switches to the other league.
   void ModeChange();
-  /// Fills the list anew and centres it on the player.
-  void RankingSet();
+  /// Shows the player's new name and flag, and leaves the list where the player has put it.
+  void UserSettingChanged() const;
 
   void Start() override;
   void Update() override;
@@ -42,6 +42,8 @@ class RankingManager : public Component {
  private:
   void Initialize();
   void WorldChangeAction();
+  /// Fills the list anew and centres it on the player.
+  void RankingSet();
   int League() const { return strongMode ? 1 : 0; }
 
   bool strongMode = false;  ///< The second league is shown.

@@ -121,7 +121,7 @@ void BuildRankingScene(Node& root) {
       PushButton(footer, "BattleStart", Text::Start, Tone::Primary, RankingManager::BattleStart).Wide(12).WithNote("");
 
   const Dialog help = BuildRankingHelp(page.canvas);
-  const Dialog profile = BuildProfileDialog(page.canvas, [&] { manager.RankingSet(); });
+  const Dialog profile = BuildProfileDialog(page.canvas, [&] { manager.UserSettingChanged(); });
   manager.rankingTutorialDialog = help.Root();
   manager.userSettingDialog = profile.Root();
   list.AddCornerButtons(help, profile);
