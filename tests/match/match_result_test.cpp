@@ -6,7 +6,9 @@
 #include "data/save_data.h"
 #include "drive/sight.h"
 #include "engine/store/profile.h"
+#include "engine/ui/label.h"
 #include "match/flow/progress.h"
+#include "match/result/result.h"
 #include "menus/level/level_select_manager.h"
 #include "menus/training/training_select_manager.h"
 #include "support/temp_folder.h"
@@ -50,6 +52,39 @@ TEST(MatchResult, AStageGivesALifeOnlyTheFirstTimeAndEachStartCostsOne) {
       "tap NextLevelButton\n tap CloseInterstitial\n until shown EndAction\n wait 1\n expect-text Stage 3\n expect "
       "LifeCountSave 1");
   EXPECT_EQ(EnemyRacket::setNumber, MstData::StageMsts[2].enemyNumber);
+}
+
+TEST(MatchResult, EachGameReadsItsPointsAndWhoTookItAndAGameNotNeededReadsNilUnderAVeil) {
+  // Per game: the player's and the opponent's points, whose mark shows (P, E or -), and v under a veil.
+  const struct {
+    const char* rallies;
+    bool won;
+    std::vector<std::string> games;
+  } cases[] = {{"PPPPPP", true, {"3-0P", "3-0P", "0-0-v"}},
+               {"PPPEEEPPP", true, {"3-0P", "0-3E", "3-0P"}},
+               {"EEEEEE", false, {"0-3E", "0-3E", "0-0-v"}}};
+  UmpiredMatch game;
+  game.ChooseStage(2, 3, 3);
+  game.Boot("Game");
+  for (const auto& [rallies, won, games] : cases) {
+    game.Begin();
+    game.Play(rallies);
+    game.Run(won ? "until shown winUI" : "tap ContinueCancel\n until shown loseUI");
+    const Result& result = *Scenes::Root().FindBelow<Result>();
+    const Result::View& view = won ? result.winUI : result.loseUI;
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < view.player.size(); ++i) {
+      const Result::Cell& player = view.player[i];
+      const Result::Cell& enemy = view.enemy[i];
+      const char mark = player.mark->IsActive() ? 'P' : enemy.mark->IsActive() ? 'E' : '-';
+      shown.push_back(player.points->GetText() + "-" + enemy.points->GetText() + mark +
+                      (player.veil->IsActive() && enemy.veil->IsActive() ? "v" : ""));
+      EXPECT_EQ(player.points->color, mark == 'P' ? result.winColor : result.losColor) << rallies << " " << i;
+      EXPECT_EQ(enemy.points->color, mark == 'E' ? result.winColor : result.losColor) << rallies << " " << i;
+    }
+    EXPECT_EQ(shown, games) << rallies;
+    game.Run("tap SceneReset\n tap CloseInterstitial\n until shown EndAction");
+  }
 }
 
 TEST(MatchResult, ARetryWithoutALifeLeavesTheMatchPaused) {

@@ -22,9 +22,10 @@ void Result::WriteSets(const std::vector<int>& playerPointList, const std::vecto
     for (std::size_t game = 0; game < cells.size(); ++game) {
       const bool played = game < own.size();
       const bool won = played && own[game] > other[game];
-      cells[game].points->SetText(played ? std::to_string(own[game]) : "–");
+      cells[game].points->SetText(std::to_string(played ? own[game] : 0));
       cells[game].points->color = won ? winColor : losColor;
       cells[game].mark->SetActive(won);
+      if (cells[game].veil) cells[game].veil->SetActive(!played);
     }
   };
   for (const View* view : {&winUI, &loseUI}) {

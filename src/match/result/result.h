@@ -11,10 +11,11 @@ class Label;
 /// The dialog that ends a match: a view for a win and one for a loss, each with the score of every game.
 class Result : public Component {
  public:
-  /// One side's points in one game, and the mark behind them if that side won it.
+  /// One side's points in one game, the mark behind them if that side won it, and the veil over a game not played.
   struct Cell {
     Ref<Label> points;
     Ref<Node> mark;
+    Ref<Node> veil;
   };
   struct View {
     Ref<Node> root;
@@ -30,7 +31,7 @@ class Result : public Component {
   Ref<Node> videoCheckButton, videoEndDialog;
   Ref<Label> needCoinText;
 
-  /// Fills both views; a game that was not needed gets a dash.
+  /// Fills both views. A game that was not needed reads 0 to 0, with no mark, under its veil.
   void WriteSets(const std::vector<int>& playerPointList, const std::vector<int>& enemyPointList) const;
   virtual void ResultStart(bool winIsPlayer);
   /// The coins for the video that a win may offer.

@@ -22,7 +22,9 @@ void AddScoreRow(Node& card, const Contender& contender, int games, std::vector<
   for (int game = 0; game < games; ++game) {
     Node& cell = PopIn(AddNode(row, "Game", Vec2(42)), 0.25f + 0.12f * static_cast<float>(game));
     Node& mark = AddBox(cell, cell.size, kBlue, 21).GetNode();
-    cells.push_back({AddLabel(cell, {}, 24), mark});
+    Label& points = AddLabel(cell, {}, 24);
+    Node& veil = AddBox(cell, cell.size, kWell.WithAlpha(0.6f), 0).GetNode();
+    cells.push_back({points, mark, veil});
   }
 }
 
