@@ -8,6 +8,7 @@
 #include "engine/store/profile.h"
 #include "engine/ui/ui.h"
 #include "match/ball/ball_base.h"
+#include "match/flow/continue_offer.h"
 #include "match/flow/progress.h"
 #include "match/racket/player_racket.h"
 #include "menus/training/training_select_manager.h"
@@ -23,7 +24,8 @@ using Drill = TrainingGameController;
 using enum Drill::TrainingMenu;
 
 // Stages of the course, with their targets.
-constexpr int kBreak9 = 256, kSnipe16 = 354, kSpin4 = 360, kRally8 = 37, kBreak1 = 11, kBreak15 = 340;
+constexpr int kBreak9 = 256, kSnipe16 = 354, kSpin4 = 360, kRally8 = 37, kBreak1 = 11, kBreak15 = 340, kSnipe2 = 17,
+              kSpin1 = 29;
 
 /// The real game, taken straight to a drill as the menus would.
 struct Gym : Driver {
@@ -166,10 +168,21 @@ TEST(Drills, TheRallyScoreIsTheBestRally) {
   }
 }
 
-TEST(Drills, ARacketLeftAloneDoesNotKeepTheRallyGoing) {
+TEST(Drills, ARacketThatNoFingerHoldsReturnsNothing) {
+  // Left where it started, the racket stands where these drills feed the ball. Stage 0 is a free drill.
+  const struct {
+    Drill::TrainingMenu menu;
+    int stage;
+  } drills[] = {{Break, kBreak1}, {Snipeing, kSnipe2}, {Spin, kSpin1}, {Rally, kRally8}, {Rally, 0}};
   Gym gym;
-  gym.StartFree(Rally, 0);
-  gym.Run("until shown continueDialog within 70");
+  for (const auto [menu, stage] : drills) {
+    SCOPED_TRACE(static_cast<int>(menu));
+    stage > 0 ? gym.StartStage(stage) : gym.StartFree(menu, 0);
+    const Drill& drill = Gym::Controller();
+    gym.Until([&] { return drill.trainingEnd || drill.continueDialog->GetNode().IsActive(); }, 110, "no result");
+    EXPECT_EQ(Gym::Score(), 0);
+    if (!drill.trainingEnd) gym.Run("tap ContinueCancel");
+  }
 }
 
 TEST(Drills, TheClockWaitsForTheCountdownAndTheResultForTheBall) {

@@ -193,6 +193,11 @@ void BalanceDrills(Driver& driver, Words& words) {
   PlayCourseDrills(driver, first, last, tries, *driver.answers);
 }
 
+void BalanceUntouched(Driver& driver, Words& words) {
+  const int first = words.NextNumber<int>(), last = words.NextNumber<int>(), tries = words.NextNumber<int>();
+  PlayUntouchedDrills(driver, first, last, tries, *driver.answers);
+}
+
 void PlayStages(Driver& driver, Words& words) {
   const int first = words.NextNumber<int>(), last = words.NextNumber<int>();
   TourStages(driver, first, last);
@@ -237,6 +242,7 @@ const std::map<std::string, Command> kCommands = {
     {"table", Table},
     {"balance", Balance},
     {"balance-drills", BalanceDrills},
+    {"balance-untouched", BalanceUntouched},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, words.NextNumber()); }},
     {"go-home", [](Driver& driver, Words&) { GoHome(driver); }},
     {"tour-scenes", [](Driver& driver, Words& words) { TourScenes(driver, words.NextNumber<int>()); }},

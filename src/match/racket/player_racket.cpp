@@ -67,8 +67,9 @@ void PlayerRacket::MoveCheck() {
   const Camera& camera = *mainCamea->mainCamera;
   const Touch* touch = SteeringTouch(camera, isPlayer1);
   const std::optional<int> steering = touch ? std::optional(touch->fingerId) : std::nullopt;
-  fingerChanged = false;
+  fingerChanged = steered = false;
   if (IsHeldByInterface(camera, touch)) return;
+  steered = touch != nullptr;
 
   fingerChanged = std::exchange(finger, steering) != steering;
   oldPosition = Position();

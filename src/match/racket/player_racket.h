@@ -19,6 +19,8 @@ class PlayerRacket : public RacketBase {
   void AIMoveCheck(const Shot& shot);
   /// Puts the racket somewhere without that counting as a swipe.
   void PlaceAt(Vec3 position);
+  /// A finger steers it in this frame.
+  bool IsSteered() const { return steered; }
   /// Turns a point or a direction into what it would be if this player were player 1, and back.
   Vec3 Mirrored(Vec3 v) const { return isPlayer1 ? v : v * Vec3(-1, 1, -1); }
 
@@ -76,6 +78,7 @@ class PlayerRacket : public RacketBase {
   Swipe swipe;
   std::optional<int> finger;
   bool fingerChanged = false;
+  bool steered = false;
   /// Seconds for which the hit box still reaches back behind a forward swipe.
   float reachBackTime = 0;
   bool isCurve = false;

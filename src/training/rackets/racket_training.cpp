@@ -25,7 +25,9 @@ void RacketTraining::Update() {
 }
 
 void RacketTraining::LateUpdate() {
-  if (!servePosMove && BallCollisionCheck()) Hit();
+  // In training the racket strikes only while a finger holds it. One left resting where the feeder aims would return
+  // balls, and even clear a drill, on its own. A match racket still meets the ball wherever the finger left it.
+  if (IsSteered() && !servePosMove && BallCollisionCheck()) Hit();
   HitMoveCheck();
 }
 

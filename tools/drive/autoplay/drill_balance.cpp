@@ -10,6 +10,8 @@
 #include "engine/scene/scenes.h"
 #include "match/flow/continue_offer.h"
 #include "match/flow/progress.h"
+#include "menus/training/training_select_manager.h"
+#include "shell/navigation/scene_change.h"
 #include "training/drills/training_check.h"
 #include "training/training_game_controller.h"
 
@@ -27,16 +29,43 @@ int EquipProgressRacket(int stageNumber) {
   return index;
 }
 
-/// Plays the stage until it is judged.
+/// Plays the drill that has been started until it is judged.
+const TrainingGameController& AwaitJudgement(Driver& driver) {
+  const TrainingGameController& drill = *Scenes::Root().FindBelow<TrainingGameController>();
+  driver.Until([&] { return drill.trainingEnd || drill.continueDialog->GetNode().IsActive(); },
+               static_cast<double>(TrainingGameController::MaxTime) + kSpareSeconds, "the drill was not judged");
+  return drill;
+}
+
 const TrainingGameController& PlayDrill(Driver& driver, const StageMst& stage) {
   StageCourse::Start(stage.stageID + 1);
   driver.AwaitScene();
   driver.Run("tap EndAction");
-  const TrainingGameController& drill = *Scenes::Root().FindBelow<TrainingGameController>();
-  driver.Until([&] { return drill.trainingEnd || drill.continueDialog->GetNode().IsActive(); },
-               stage.trainingTime + kSpareSeconds, "the drill was not judged");
-  return drill;
+  return AwaitJudgement(driver);
 }
+
+/// As the training select starts one; its countdown begins by itself.
+const TrainingGameController& PlayFreeDrill(Driver& driver, TrainingGameController::TrainingMenu menu, int level) {
+  GameControllerBase::StageGame = false;
+  TrainingSelectManager::menu = menu;
+  TrainingGameController::trainingLevel = level;
+  SceneChange::FadeCanvasGroup(SceneName::Training);
+  driver.AwaitScene();
+  return AwaitJudgement(driver);
+}
+
+/// How a kind of drill fared untouched.
+struct Untouched {
+  int drills = 0, clears = 0, bestScore = 0;
+  std::string bestScored = "none";
+
+  void Add(const TrainingGameController& drill, const std::string& name) {
+    clears += drill.trainingEnd;
+    if (drill.trainingCheck->scoreCount <= bestScore) return;
+    bestScore = drill.trainingCheck->scoreCount;
+    bestScored = name;
+  }
+};
 
 }  // namespace
 
@@ -64,4 +93,38 @@ void PlayCourseDrills(Driver& driver, int first, int last, int tries, std::ostre
     if (clears == 0) uncleared.push_back(number);
   }
   if (!uncleared.empty()) throw DriveError(fmt::format("never cleared: {}", fmt::join(uncleared, ", ")));
+}
+
+void PlayUntouchedDrills(Driver& driver, int first, int last, int tries, std::ostream& out) {
+  if (Autoplayer::On(true)) throw DriveError("autoplay is on");
+  using Menu = TrainingGameController::TrainingMenu;
+  std::array<Untouched, kDrillNames.size()> kinds;
+  std::vector<std::string> cleared;
+  const auto play = [&](int kind, const std::string& name, const auto& start) {
+    ++kinds.at(kind).drills;
+    for (int i = 0; i < tries; ++i) {
+      const TrainingGameController& drill = start();
+      kinds.at(kind).Add(drill, name);
+      if (drill.trainingEnd) cleared.push_back(name);
+    }
+  };
+  for (const StageMst& stage : MstData::StageMsts) {
+    const int number = stage.stageID + 1;
+    if (stage.stageType != StageMst::StageType::TrainingStage || number < first || number > last) continue;
+    EquipProgressRacket(number);
+    play(stage.stageNumber, fmt::format("stage {}", number),
+         [&]() -> const TrainingGameController& { return PlayDrill(driver, stage); });
+  }
+  for (int kind = 0; kind < std::ssize(kDrillNames); ++kind) {
+    for (int level = 0; level < 3; ++level) {
+      play(kind, fmt::format("free {} level {}", kDrillNames.at(kind), level),
+           [&]() -> const TrainingGameController& { return PlayFreeDrill(driver, static_cast<Menu>(kind), level); });
+    }
+  }
+  for (int kind = 0; kind < std::ssize(kDrillNames); ++kind) {
+    const Untouched& each = kinds.at(kind);
+    out << fmt::format("untouched {}: {} drills, {} tries each: cleared {}, best score {} ({})\n", kDrillNames.at(kind),
+                       each.drills, tries, each.clears, each.bestScore, each.bestScored);
+  }
+  if (!cleared.empty()) throw DriveError(fmt::format("cleared untouched: {}", fmt::join(cleared, ", ")));
 }
