@@ -61,6 +61,7 @@ TEST(NewPlayer, GoesFromAnEmptyProfileThroughTheTutorialTheLadderTwentyStagesThe
   player.Boot();
 
   player.GoTo("Training", {"TutorialMove"});
+  player.Run("tap Disable\n tap TutorialDialogCheck\n swipe -150 -200 150 -200 1.2\n tap TutorialNextSkip");
   player.Run("autoplay expert");
   player.PlayUntil([] { return FindVisible("closingDialog"); }, {"Disable", "TutorialDialogCheck", "TutorialNextSkip"});
   EXPECT_EQ(SaveData::CoinCount.Get(), 50);

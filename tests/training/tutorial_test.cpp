@@ -2,6 +2,7 @@
 
 #include "data/save_data.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "match/ball/ball_base.h"
@@ -48,6 +49,12 @@ struct Tutorial : testing::Test, Driver {
     return std::abs(flight.x - heading.x * flight.z / heading.z);
   }
 
+  static std::vector<std::string> Controls() {
+    std::vector<std::string> names;
+    for (const Node* node : ReachableControls()) names.push_back(node->name);
+    return names;
+  }
+
   void AwaitRallyEnd() {
     Until([] { return Ball().rallyEnd; }, 6, "the rally did not end");
   }
@@ -92,15 +99,27 @@ TEST_F(Tutorial, APlainReturnCountsOnceInItsOwnStepAndIsAMissInTheOthers) {
   }
 }
 
-TEST_F(Tutorial, APlayerWhoManagesNothingIsNotPraisedButMayPassOverEveryStep) {
-  Run("tap TutorialMove");
+TEST_F(Tutorial, APlayerWhoManagesNothingIsNeitherPraisedNorLetThrough) {
   for (int step = 0; step < TutorialCheck::kStepCount; ++step) {
-    Run("tap Disable\n tap TutorialDialogCheck\n touch 0 down -150 -200\n wait 10");
-    Run("until hidden passOverButton within 0\n until shown passOverButton within 10\n touch 0 up -150 -200");
-    EXPECT_EQ(Check().Count(), 0) << step;
-    Run("tap TutorialNextSkip");
+    SCOPED_TRACE(step);
+    Watch(static_cast<Step>(step));
+    Run("tap Disable\n wait 0.5");
+    EXPECT_EQ(Controls(), (std::vector<std::string>{"TutorialDialogCheck", "TutorialEndButton"}));
+    Run("tap TutorialDialogCheck\n touch 0 down -150 -200\n wait 40\n touch 0 up -150 -200\n wait 0.1");
+    EXPECT_EQ(Check().Count(), 0);
+    EXPECT_FALSE(AnyShown(Check().addCheckUIs));
+    EXPECT_EQ(Controls(), std::vector<std::string>{"TutorialEndButton"});
   }
-  Run("until shown closingDialog\n expect CoinCountSave 50");
+}
+
+TEST_F(Tutorial, ACutCountsOnceTheBallHasTakenIt) {
+  Practise(Step::Cut);
+  Until([] { return Ball().Position().z < -1.3f; }, 5, "no ball was fed");
+  Run("swipe 100 -180 100 -280 0.25");
+  Until([] { return Controller().playerShot && Ball().CanBeHit(); }, 2, "the cut did not land");
+  EXPECT_TRUE(Controller().player->cutCheck);
+  AwaitRallyEnd();
+  EXPECT_EQ(Check().Count(), 1);
 }
 
 TEST_F(Tutorial, AnUntouchedRacketReturnsNothing) {
@@ -113,8 +132,13 @@ TEST_F(Tutorial, AnUntouchedRacketReturnsNothing) {
 
 TEST_F(Tutorial, ATutorialThatWasBrokenOffPaysOnlyForNewSteps) {
   Run("set TutorialPlayNumberSave int 2\n set CoinCountSave int 5\n tap TutorialMove");
-  for (const int coins : {5, 10}) {
-    Run("tap Disable\n tap TutorialDialogCheck\n wait 18\n tap TutorialNextSkip");
+  const struct {
+    const char* success;
+    int coins;
+  } steps[] = {{"swipe -150 -200 150 -200 1.2", 5},
+               {"autoplay good drive\n until shown nextTutorialButton\n autoplay off", 10}};
+  for (const auto [success, coins] : steps) {
+    Run(std::string("tap Disable\n tap TutorialDialogCheck\n ") + success + "\n tap TutorialNextSkip");
     EXPECT_EQ(SaveData::CoinCount, coins);
     EXPECT_EQ(Controller().coinGetNotice->IsActive(), coins == 10);
   }

@@ -15,9 +15,6 @@
 
 namespace {
 
-/// Seconds of practice, some five balls.
-constexpr float kPatience = 18;
-
 Ref<Node> AnyOf(const std::vector<Ref<Node>>& nodes) { return nodes[Random::Range(0, static_cast<int>(nodes.size()))]; }
 
 }  // namespace
@@ -46,19 +43,14 @@ void TutorialCheck::TutorialCoinAdd(int addNumber, Ref<Node> activeObje, Ref<Lab
 
 void TutorialCheck::OnEnable() {
   SetCount(0);
-  practiceTime = moveTime = 0;
-  addCheck = overClearCheck = false;
+  moveTime = 0;
+  addCheck = overClearCheck = cutPowerCheck = false;
   oldPosition = trainingGameController->player->Position();
   for (const Ref<Node>& praise : addCheckUIs) praise->Hide();
   for (const Ref<Node>& miss : missCheckUIs) miss->Hide();
 }
 
-void TutorialCheck::Update() {
-  practiceTime += Time::Delta();
-  Step() == TutorialMenu::Move ? MoveCheck() : ShotCheck();
-}
-
-bool TutorialCheck::IsStruggling() const { return count == 0 && practiceTime >= kPatience; }
+void TutorialCheck::Update() { Step() == TutorialMenu::Move ? MoveCheck() : ShotCheck(); }
 
 void TutorialCheck::MoveCheck() {
   const Vec3 position = trainingGameController->player->Position();
@@ -74,11 +66,13 @@ void TutorialCheck::MoveCheck() {
 
 void TutorialCheck::ShotCheck() {
   const BallBase& ball = *trainingGameController->ball;
+  if (ball.boundCutPower != Vec3(0)) cutPowerCheck = true;
   if (!trainingGameController->playerShot) {
     addCheck = false;
     overClearCheck = count >= kGoal;
   } else if (!addCheck && ball.CanBeHit() && IsTaughtStroke()) {
     addCheck = true;
+    cutPowerCheck = false;
     SetCount(count + 1);
     CountAddCheck();
   }
@@ -89,7 +83,7 @@ bool TutorialCheck::IsTaughtStroke() const {
   switch (Step()) {
     case TutorialMenu::Smash: return stroke == HitNumber::Smash;
     case TutorialMenu::Curve: return trainingGameController->ball->curvePower != 0;
-    case TutorialMenu::Cut: return trainingGameController->player->cutCheck;
+    case TutorialMenu::Cut: return cutPowerCheck;
     case TutorialMenu::Stop: return stroke == HitNumber::Short;
     default: return true;
   }

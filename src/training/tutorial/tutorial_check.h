@@ -35,8 +35,6 @@ class TutorialCheck : public Component {
   /// Successes in this step; in the first, whole seconds of moving.
   int Count() const { return count; }
   bool IsComplete() const { return overClearCheck; }
-  /// The player has tried for so long without a success that the step may be passed over.
-  bool IsStruggling() const;
 
   /// Goes on to the next step, or back to the title after a single one.
   void TutorialNextSkip();
@@ -58,10 +56,11 @@ class TutorialCheck : public Component {
   Routine PopUp(Ref<Node> popUp);
 
   int count = 0;
-  float practiceTime = 0;
   float moveTime = 0;
   Vec3 oldPosition;
   bool addCheck = false;  ///< This rally's shot has been counted.
+  /// The ball has taken a cut since the last success; the cut itself is spent when the ball lands.
+  bool cutPowerCheck = false;
   bool overClearCheck = false;
 };
 

@@ -63,7 +63,6 @@ void AddNextButtons(Node& hud, TutorialCheck& check) {
     PushButton button(layer, "TutorialNextSkip", std::move(text), tone, [&check] { check.TutorialNextSkip(); });
     return Pin(button.Sized({136, 56}).Root(), {.right = 12, .top = 140});
   };
-  PopIn(add("passOverButton", Text::Skip, Tone::Secondary, [&check] { return check.IsStruggling(); }));
   PopIn(add("nextTutorialButton", Text::Next, Tone::Secondary,
             [&check] { return check.Count() > 0 && !check.IsComplete(); }));
   Pulse(add("stepCompleteButton", Text::Next, Tone::Primary, [&check] { return check.IsComplete(); }), 0.08f, 0.8f);
@@ -99,8 +98,6 @@ Node& BuildStepDialog(Node& parent, const Lesson& lesson, TrainingGameController
   AddParagraph(dialog.Body(), Text::YourTurn, kHeading);
   dialog.Message(lesson.tip);
   dialog.Primary("TutorialDialogCheck", Text::Start, [&controller] { controller.TutorialDialogCheck(); });
-  dialog.Add("OpenTutorialDemoObje", Text::WatchAgain, Tone::Quiet,
-             [&controller] { controller.tutorialDemoObje->Show(); });
   return dialog.Root();
 }
 
