@@ -77,7 +77,7 @@ class TrainingGameController : public GameControllerBase {
 
   void Continue(bool videoContinue);
   void ContinueCancel();
-  /// Back to the screen on which this drill was chosen.
+  /// On to the stage list, whichever screen the drill was chosen on.
   void StageSelectButton();
   /// The same from the pause dialog: the drill is posted as quit.
   void PauseStageSelectButton();

@@ -105,9 +105,7 @@ void TrainingGameController::ForgetContinues() {
   ClearCount += std::exchange(continueRelief, 0);
 }
 
-void TrainingGameController::StageSelectButton() {
-  LeaveTo(StageGame ? SceneName::StageSelect : SceneName::TrainingSelect);
-}
+void TrainingGameController::StageSelectButton() { LeaveTo(SceneName::StageSelect); }
 
 void TrainingGameController::PauseStageSelectButton() {
   // The ball flies on while the scene fades, and must not bring a second result.

@@ -105,7 +105,7 @@ TEST(Drills, TheExpertClearsEachFreeDrillAtEachLevel) {
     }
   }
   for (const std::string& text : Ui::VisibleTexts()) {
-    EXPECT_EQ(text.find("tage"), text.npos) << "a free drill's result speaks of a stage: " << text;
+    EXPECT_TRUE(text == "Stages" || text.find("tage") == text.npos) << "a free drill's result names a stage: " << text;
   }
   EXPECT_EQ(SaveData::MaxClearStage, 0);
 }

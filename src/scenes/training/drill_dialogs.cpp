@@ -57,10 +57,9 @@ void AddRetryButton(Dialog& card, Drill& drill, Tone tone) {
   retry.WithCost(Icon("gem"), std::to_string(Drill::trainingCost));
 }
 
-/// The way back to the screen on which the drill was chosen.
+/// The way to the stage list, also from a free drill.
 void AddSelectButton(Dialog& dialog, const std::string& prefix, Tone tone, Action leave) {
-  dialog.Add(prefix + (Drill::StageGame ? "StageSelectButton" : "TrainingSelectButton"),
-             Drill::StageGame ? Text::ToStages : Text::ToDrills, tone, std::move(leave));
+  dialog.Add(prefix + "StageSelectButton", Text::ToStages, tone, std::move(leave));
 }
 
 StageResult& BuildResult(Node& dialogs, Drill& drill) {
