@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "data/save_data.h"
 #include "data/server_save.h"
 #include "drive/driver.h"
@@ -176,6 +178,33 @@ TEST_F(TitleServices, NoPresentIsListedOrCreditedTwice) {
   driver.Run("until hidden GetGift within 0");
   FinishRequests();
   EXPECT_EQ(server.Requests("/Present/GetPresent").size(), 2U) << "the lost receipt is reported again";
+}
+
+TEST_F(TitleServices, NoPresentOrOfferPaysAnAmountBeyondAnyRealGrant) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  SaveData::CoinCount = kMost - 5;
+  server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "url": "https://example.com/",
+                                          "incentiveType": 2, "incentiveVolume": 2147483647}])");
+  // Those that can be paid come first, so that their buttons are in sight.
+  std::string presents;
+  for (const int amount : {1, 9'999'999, 0, -1, 10'000'000, kMost}) {
+    for (const int item : {1, 2}) {
+      presents += fmt::format(R"({}{{"id": {}, "itemId": {}, "count": {}}})", presents.empty() ? "[" : ", ",
+                              std::ranges::count(presents, '{') + 1, item, amount);
+    }
+  }
+  server.SetContent("presentList", presents + "]");
+
+  driver.Run("boot\n until shown incentiveDialog\n wait 0.5");
+  EXPECT_FALSE(IsTextVisible("2147483647"));
+  driver.Run("tap Yes\n until hidden incentiveDialog\n tap ClickOpenButton");
+  FinishRequests();
+  for (int tap = 0; tap < 4; ++tap) driver.Run("tap GetGift");
+  FinishRequests();
+  driver.Run("until hidden GetGift within 0");
+  EXPECT_EQ(SaveData::CoinCount.Get(), kMost);
+  EXPECT_EQ(SaveData::PointCount.Get(), 10'000'000);
+  EXPECT_EQ(server.Requests("/Present/GetPresent").size(), 4U);
 }
 
 TEST_F(TitleServices, ThePresentBoxSaysWhenItCannotLoadAndTriesAgainWhenOpened) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <span>
 
+#include "data/save_data.h"
 #include "economy/presents/gift.h"
 #include "engine/core/log.h"
 #include "engine/device/date_time.h"
@@ -52,6 +53,7 @@ void GiftIndex::Set(const QL::PresentDto& shown, bool received) {
   if (present.itemId >= 1 && present.itemId <= std::ssize(presentSpriteList)) {
     icon->sprite = presentSpriteList[present.itemId - 1];
   }
+  if (!received) Gift::IsRefused(present.itemId, present.count);
   getButton->SetActive(CanBeReceived());
   receivedLook->SetActive(received);
 }
@@ -64,7 +66,7 @@ void GiftIndex::OnClick() {
 }
 
 void GiftIndex::GetGift() const {
-  if (IsCredited(present.id)) return;
+  if (IsCredited(present.id) || !CanBeReceived()) return;
   Unconfirmed(present.id) = true;
   Gift::Grant(present.itemId, present.count);
   ReportReceived(present.id);

@@ -11,11 +11,12 @@ namespace {
 
 void ShowPay(Label& label, int item, const QL::IncentiveDto& offer) {
   label.SetText(fmt::format("+{}", offer.incentiveVolume));
-  label.GetNode().Parent()->SetActive(offer.incentiveType == item && offer.incentiveVolume > 0);
+  label.GetNode().Parent()->SetActive(offer.incentiveType == item &&
+                                      Gift::IsWorthSomething(item, offer.incentiveVolume));
 }
 
 void GiftItem(const QL::IncentiveDto& offer) {
-  Gift::Grant(offer.incentiveType, offer.incentiveVolume);
+  if (!Gift::Grant(offer.incentiveType, offer.incentiveVolume)) return;
   const int item = offer.incentiveType;
   Log::Info("付与:{} +{}",
             item == Gift::kPoints  ? "ポイント"

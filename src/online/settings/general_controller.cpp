@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/device/date_time.h"
 #include "online/clients/general.h"
+#include "online/request/amount.h"
 #include "shell/review/second_rate_dialog.h"
 #include "shell/title/market_induction.h"
 #include "shell/title/title_manager.h"
@@ -27,15 +28,12 @@ enum class RowId {
   UpdateNotes,
 };
 
-/// Far beyond any real setting, and small enough to be counted with and shown.
-constexpr int kLargestSetting = 9'999'999;
-
 template <class Setting>
 void SetIfSensible(int least, Setting& setting, int value) {
-  if (value >= least && value <= kLargestSetting) {
+  if (QL::IsSensibleAmount(value, least)) {
     setting = value;
   } else {
-    Log::Warn("Ignoring a server setting of {}, which is not from {} to {}", value, least, kLargestSetting);
+    Log::Warn("Ignoring a server setting of {}, which is not from {} to {}", value, least, QL::kLargestAmount);
   }
 }
 

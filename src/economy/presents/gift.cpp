@@ -1,0 +1,32 @@
+#include "economy/presents/gift.h"
+
+#include "data/save_data.h"
+#include "engine/core/log.h"
+#include "online/request/amount.h"
+
+namespace {
+
+constexpr int kLeastGrant = 1;
+
+bool PaysABalance(int item) { return item == Gift::kCoins || item == Gift::kPoints; }
+
+}  // namespace
+
+bool Gift::IsWorthSomething(int item, int amount) {
+  return PaysABalance(item) && QL::IsSensibleAmount(amount, kLeastGrant);
+}
+
+bool Gift::IsRefused(int item, int amount) {
+  if (!PaysABalance(item) || QL::IsSensibleAmount(amount, kLeastGrant)) return false;
+  Log::Warn("Refusing a grant of {} of item {}, which is not from {} to {}", amount, item, kLeastGrant,
+            QL::kLargestAmount);
+  return true;
+}
+
+bool Gift::Grant(int item, int amount) {
+  if (IsRefused(item, amount)) return false;
+  if (!IsWorthSomething(item, amount)) return true;
+  (item == kCoins ? SaveData::CoinCount : SaveData::PointCount) += amount;
+  Store::Save();
+  return true;
+}
