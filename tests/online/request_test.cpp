@@ -125,6 +125,35 @@ TEST_F(Requests, OnlyHttpIsSpokenAndOfflineNothingIs) {
   EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(Requests, ARedirectIsFollowedOnlyForAGetOnTheSameServer) {
+  TestServer elsewhere;
+  elsewhere.Script("/test", R"({"eof":true})");
+  server.Script("/moved", R"({"eof":true})");
+  server.Redirect("/loop", "/loop");
+  const struct {
+    std::string location;
+    PostFields fields;
+    std::string calls;
+  } cases[] = {
+      {"/moved", {}, "success"},
+      {server.Url() + "/moved", {}, "success"},
+      {elsewhere.Url() + "/test", {}, "failure"},
+      {"/moved", {{"generateId", "me"}}, "failure"},
+      {"/loop", {}, "failure"},
+  };
+  for (const auto& [location, fields, expected] : cases) {
+    SCOPED_TRACE(location);
+    server.Redirect("/test", location);
+    Send(fields);
+    FinishRequests();
+    EXPECT_EQ(calls, expected);
+  }
+  EXPECT_TRUE(elsewhere.Requests().empty());
+  EXPECT_EQ(server.Requests("/moved").size(), 2U);
+  EXPECT_EQ(server.Requests("/loop").size(), 5U);
+  EXPECT_THAT(log, HasSubstr("erorr : the reply points to another address, which is not followed"));
+}
+
 TEST_F(Requests, PasswordsAreSentButNeverLogged) {
   for (const char* reply :
        {R"({"eof":true,"a":{"password":"secret1"},"b":{"password" : "x\"secret2"},"c":"kept"})",

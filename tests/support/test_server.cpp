@@ -65,6 +65,11 @@ void TestServer::Script(const std::string& path, const std::string& body, int st
   };
 }
 
+void TestServer::Redirect(const std::string& path, const std::string& location) {
+  const std::lock_guard lock(state->mutex);
+  state->scripted[path] = [location](httplib::Response& response) { response.set_redirect(location); };
+}
+
 void TestServer::Flood(const std::string& path) {
   const std::lock_guard lock(state->mutex);
   state->scripted[path] = [](httplib::Response& response) {

@@ -22,6 +22,8 @@ class TestServer {
 
   /// From now on `path` is answered with this in place of the real reply.
   void Script(const std::string& path, const std::string& body, int status = 200);
+  /// From now on `path` is answered with a redirect to `location`.
+  void Redirect(const std::string& path, const std::string& location);
   /// From now on the reply to `path` is a body that never ends.
   void Flood(const std::string& path);
   /// From now on the reply to `path` is kept back until `Restore`.

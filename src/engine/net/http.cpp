@@ -2,12 +2,15 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/device/device.h"
 
 namespace {
 
 constexpr std::size_t kLargestReply = 8 << 20;
-constexpr long kMostRedirects = 5;
+constexpr int kMostRedirects = 5;
 /// Ends a request that its owner would wait for without limit. Until the ad list's ends, no video can be watched.
 constexpr long kLongestRequestSeconds = 35;
 
@@ -24,6 +27,21 @@ CURLM* Multi() {
   return multi;
 }
 
+/// The scheme, host and port of an address, the scheme's own port filled in; empty for one that does not read.
+std::string Origin(const std::string& url) {
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
+  if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+  std::string origin;
+  for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+    char* text = nullptr;
+    if (curl_url_get(parts.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+    origin.append(text).push_back('|');
+    curl_free(text);
+  }
+  std::ranges::transform(origin, origin.begin(), [](unsigned char c) { return std::tolower(c); });
+  return origin;
+}
+
 std::size_t Append(char* data, std::size_t, std::size_t size, void* target) {
   std::string& body = *static_cast<std::string*>(target);
   if (body.size() + size > kLargestReply) return 0;
@@ -36,11 +54,16 @@ std::size_t Append(char* data, std::size_t, std::size_t size, void* target) {
 struct HttpRequest::Transfer {
   CURL* handle = nullptr;  ///< Set while in flight.
   std::string received, text, error;
+  std::string origin;  ///< Where the request was sent first, for telling whether a redirect may be followed.
+  int redirects = 0;
+  bool isPost = false;
   char detail[CURL_ERROR_SIZE] = "";
 
   void Start(const std::string& url, const std::optional<Form>& form) {
     CURLM* multi = Multi();
     handle = curl_easy_init();
+    origin = Origin(url);
+    isPost = form.has_value();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
@@ -55,18 +78,17 @@ struct HttpRequest::Transfer {
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
-    if (form) {
-      curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, Uri::Encode(*form).c_str());
-    } else {  // A form may hold a password, so only a GET follows a redirect.
-      curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
-    }
+    if (form) curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, Uri::Encode(*form).c_str());
     curl_multi_add_handle(multi, handle);
     ++inFlight;
   }
 
   void Finish(CURLcode result) {
-    if (result == CURLE_OK) {
+    char* location = nullptr;
+    if (result == CURLE_OK) curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location);
+    if (location) {
+      if (Follow(location)) return;
+    } else if (result == CURLE_OK) {
       text = std::move(received);
     } else if (result == CURLE_WRITE_ERROR) {
       error = "the reply is too large";
@@ -74,6 +96,25 @@ struct HttpRequest::Transfer {
       error = *detail ? detail : curl_easy_strerror(result);
     }
     Release();
+  }
+
+  /// Sends the request again to where the reply points, if it may follow: only a GET, since a form may hold a
+  /// password, and only to the server that it was sent to, so that no other can answer in that server's name.
+  /// Returns whether it was sent again.
+  bool Follow(const std::string& location) {
+    if (isPost || origin.empty() || Origin(location) != origin) {
+      error = "the reply points to another address, which is not followed";
+      return false;
+    }
+    if (++redirects > kMostRedirects) {
+      error = "the reply points to another address too many times";
+      return false;
+    }
+    curl_multi_remove_handle(Multi(), handle);
+    received.clear();
+    curl_easy_setopt(handle, CURLOPT_URL, location.c_str());
+    curl_multi_add_handle(Multi(), handle);
+    return true;
   }
 
   void Release() {
