@@ -1,10 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include "drive/driver.h"
 #include "drive/sight.h"
+#include "engine/core/assets.h"
 #include "engine/core/strings.h"
 #include "engine/store/store.h"
 #include "support/process.h"
@@ -91,11 +96,31 @@ TEST_F(RealWindow, RefusesASecondGameOnItsProfileAndSavesWhenToldToStop) {
   EXPECT_FALSE(Store::All().empty());
 }
 
+/// A copy of the game beside links to every asset, but with `replace` making what stands in place of `asset`.
+std::string GameWithOddAsset(const std::filesystem::path& folder, const std::string& asset,
+                             const std::function<void(const std::filesystem::path&)>& replace) {
+  namespace fs = std::filesystem;
+  const fs::path& assets = Assets::Root();
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
+    const fs::path copy = folder / "assets" / fs::relative(entry.path(), assets);
+    if (entry.is_directory()) {
+      fs::create_directories(copy);
+    } else if (entry.path() != assets / asset) {
+      fs::create_symlink(entry.path(), copy);
+    }
+  }
+  replace(folder / "assets" / asset);
+  fs::copy_file(BuiltProgram("brimtide"), folder / "brimtide");
+  return folder / "brimtide";
+}
+
 TEST(Launch, WhatCannotWorkEndsWithOneClearLine) {
   const TempFolder folder;
   const std::string game = BuiltProgram("brimtide"), profile = "--profile=" + (folder / "profile").string();
   std::filesystem::create_directories(folder / "bare/assets");
   std::filesystem::copy_file(game, folder / "bare/brimtide");
+  const auto makeFolder = [](const std::filesystem::path& path) { std::filesystem::create_directory(path); };
+  const auto makePipe = [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
 
   const struct {
     std::vector<std::string> command;
@@ -105,6 +130,8 @@ TEST(Launch, WhatCannotWorkEndsWithOneClearLine) {
       {{game, "--size", "big"}, "offscreen", "540x960"},
       {{game, profile}, "dummy", "OpenGL ES 3"},
       {{folder / "bare/brimtide", profile}, "offscreen", "is missing"},
+      {{GameWithOddAsset(folder / "folder", "art/app_icon.svg", makeFolder), profile}, "offscreen", "not a file"},
+      {{GameWithOddAsset(folder / "pipe", "art/app_icon.svg", makePipe), profile}, "offscreen", "not a file"},
   };
   for (const auto& [command, videoDriver, reason] : cases) {
     Process run(command, folder / "out.txt", {"SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy"});

@@ -39,7 +39,7 @@ std::string_view Between(std::string_view text, std::string_view opening, char c
 
 /// Gives every key that the sources declare a value of its kind. They are read so that a new key needs no entry here.
 void WriteDeclaredKeys() {
-  for (const auto& file : std::filesystem::recursive_directory_iterator(Assets::Path("../src"))) {
+  for (const auto& file : std::filesystem::recursive_directory_iterator(Assets::Root() / "../src")) {
     if (!file.is_regular_file()) continue;
     std::ifstream source(file.path());
     for (std::string statement; std::getline(source, statement, ';');) {

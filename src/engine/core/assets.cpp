@@ -21,10 +21,18 @@ fs::path FindRoot() {
 
 }  // namespace
 
-fs::path Assets::Path(std::string_view name) {
+const fs::path& Assets::Root() {
   static const fs::path root = FindRoot();
-  fs::path path = root / name;
-  if (!fs::exists(path)) throw FatalError(fmt::format("The asset {} is missing", path.string()));
+  return root;
+}
+
+fs::path Assets::Path(std::string_view name) {
+  fs::path path = Root() / name;
+  // A folder or a pipe in a file's place would crash a loader or leave it waiting for ever.
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    throw FatalError(fmt::format("The asset {} is missing or not a file", path.string()));
+  }
   return path;
 }
 
