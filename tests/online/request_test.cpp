@@ -154,6 +154,16 @@ TEST_F(Requests, ARedirectIsFollowedOnlyForAGetOnTheSameServer) {
   EXPECT_THAT(log, HasSubstr("erorr : the reply points to another address, which is not followed"));
 }
 
+TEST_F(Requests, AnEmptyAddressSendsNothingAndNeverEnds) {
+  const JsonRequest request = JsonController<JsonBase>(
+      "", [this](const JsonBase&) { calls += "success"; }, [this] { calls += "failure"; });
+  RunFrames(3);
+  EXPECT_FALSE(request.IsComplete());
+  EXPECT_EQ(calls, "");
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_EQ(log, "urlが設定されていません。\n");
+}
+
 TEST_F(Requests, PasswordsAreSentButNeverLogged) {
   for (const char* reply :
        {R"({"eof":true,"a":{"password":"secret1"},"b":{"password" : "x\"secret2"},"c":"kept"})",

@@ -73,6 +73,11 @@ class JsonRequest::Connection {
 };
 
 JsonRequest::JsonRequest(const std::string& url, Parser parse, OnFailure failure, const PostFields& fields) {
+  // A caller's mistake, which no reply could mend: it is only logged, and the request never ends.
+  if (url.empty()) {
+    Log::Error("urlが設定されていません。");
+    return;
+  }
   const std::shared_ptr<Connection> connection(new Connection{
       HttpRequest(url, ToForm(fields)), RequestToLog(url, fields), std::move(parse), std::move(failure), status});
   JsonThread::Get().StartRoutine(Connection::ConnectThread(connection));

@@ -37,6 +37,7 @@ class JsonRequest {
 
 /// One request to the server, sent when it is made. It runs to its end, across scenes, whether or not it is kept.
 /// It succeeds when the reply reads as a `Reply` whose `eof` is true and whose `error` is empty.
+/// With an empty address nothing is sent, nothing is called back and the request stays `Connecting`.
 template <class Reply>
 class JsonController : public JsonRequest {
  public:
