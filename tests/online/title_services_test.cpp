@@ -6,6 +6,8 @@
 #include "data/server_save.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
+#include "economy/presents/present_box.h"
+#include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/net/uri.h"
 #include "engine/scene/node.h"
@@ -144,6 +146,8 @@ TEST_F(TitleServices, TheBonusVideoCannotBeTappedBeforeTheAdListIsIn) {
 }
 
 TEST_F(TitleServices, RepliesThatOutliveTheTitleTouchNothing) {
+  static std::string log;
+  Log::Listen([](Log::Level, std::string_view entry) { log.append(entry).append("\n"); });
   SaveData::LoginBonusGetDate = "";
   server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "interval": -1}])");
   const auto paths = {"/UserData/Login", "/Present/LoadPresentList", "/Incentive/GetIncentiveList"};
@@ -155,6 +159,7 @@ TEST_F(TitleServices, RepliesThatOutliveTheTitleTouchNothing) {
   FinishRequests();
   EXPECT_EQ(SaveData::CoinCount.Get(), 0);
   EXPECT_EQ(Faults::Count(), 0);
+  EXPECT_THAT(log, testing::HasSubstr("途中で遷移した"));
 
   Load("Title");
   driver.Run("until shown loginBonusDialog\n until shown incentiveDialog");
@@ -178,6 +183,29 @@ TEST_F(TitleServices, NoPresentIsListedOrCreditedTwice) {
   driver.Run("until hidden GetGift within 0");
   FinishRequests();
   EXPECT_EQ(server.Requests("/Present/GetPresent").size(), 2U) << "the lost receipt is reported again";
+}
+
+TEST_F(TitleServices, AReceivedPresentLeavesTheListAndTheReceivedTabSaysWhen) {
+  server.SetContent("presentList", R"([
+      {"id": 1, "itemId": 1, "count": 100, "description": "First", "start": "2026-01-10 08:00:00"},
+      {"id": 2, "itemId": 2, "count": 5, "description": "Second", "start": "2026-01-11 08:00:00"}])");
+  const auto rows = [] { return Scenes::Root().FindAllBelow<GiftIndex>().size(); };
+  server.Hold("/Present/GetPresent");
+  driver.Run("boot\n tap ClickOpenButton\n expect-text 2026-01-10 08:00:00\n tap GetGift:0\n expect CoinCountSave 100");
+  EXPECT_FALSE(IsTextVisible("First"));
+  EXPECT_EQ(rows(), 2U) << "kept until the server confirms";
+  server.Restore("/Present/GetPresent");
+  FinishRequests();
+  EXPECT_EQ(rows(), 1U);
+
+  server.Hold("/Present/GetPresent");
+  driver.Run("expect-text 2026-01-11 08:00:00\n tap GetGift\n expect-text No presents are waiting");
+  server.Restore("/Present/GetPresent");
+  FinishRequests();
+  driver.Run("tap GetHistory");
+  FinishRequests();
+  driver.Run("expect-text Second\n expect-text 2026-01-15 09:00:00");
+  EXPECT_FALSE(IsTextVisible("08:00:00")) << "the server gives the time of the receipt";
 }
 
 TEST_F(TitleServices, NoPresentOrOfferPaysAnAmountBeyondAnyRealGrant) {

@@ -33,10 +33,12 @@ bool IsCredited(int presentId) {
   return Unconfirmed(presentId) || ConfirmedInThisRun(SaveData::GenerateId).contains(presentId);
 }
 
-void ReportReceived(int presentId) {
-  const auto confirmed = [presentId, userId = SaveData::GenerateId.Get()](const QL::JsonBase&) {
+/// `then` follows the server's confirmation.
+void ReportReceived(int presentId, const Action& then = {}) {
+  const auto confirmed = [presentId, userId = SaveData::GenerateId.Get(), then](const QL::JsonBase&) {
     ConfirmedInThisRun(userId).insert(presentId);
     if (SaveData::GenerateId == userId) Unconfirmed(presentId).Delete();
+    if (then) then();
   };
   QL::Present::GetPresent({presentId}, confirmed, [] { Log::Info("失敗"); });
 }
@@ -45,32 +47,44 @@ void ReportReceived(int presentId) {
 
 void GiftIndex::Set(const QL::PresentDto& shown, bool received) {
   present = shown;
-  getFlag = received;
   textLabel->SetText(present.description);
   getCountLabel->SetText(std::to_string(present.count));
+  // Both read the present's time; each tab shows one of them.
   const auto start = DateTime::Parse(present.start);
-  timeLabel->SetText(start ? start->ToString() : "");
+  insertTimeLabel->SetText(start && !received ? start->ToString() : "");
+  getTimeLabel->SetText(start && received ? start->ToString() : "");
   if (present.itemId >= 1 && present.itemId <= std::ssize(presentSpriteList)) {
     icon->sprite = presentSpriteList[present.itemId - 1];
   }
-  if (!received) Gift::IsRefused(present.itemId, present.count);
+  if (received) return Hide();
+  Gift::IsRefused(present.itemId, present.count);
   getButton->SetActive(CanBeReceived());
-  receivedLook->SetActive(received);
+  receivedLook->SetActive(false);
 }
 
 bool GiftIndex::CanBeReceived() const { return !getFlag && Gift::IsWorthSomething(present.itemId, present.count); }
 
 void GiftIndex::OnClick() {
   GetGift();
-  Set(present, true);
+  Hide();
+  GetNode().Hide();
+  giftWindow->ShowEmptyIfNone();
 }
 
-void GiftIndex::GetGift() const {
+void GiftIndex::Hide() {
+  getFlag = true;
+  getButton->SetActive(false);
+  receivedLook->SetActive(true);
+}
+
+void GiftIndex::GetGift() {
   if (IsCredited(present.id) || !CanBeReceived()) return;
   Unconfirmed(present.id) = true;
   Gift::Grant(present.itemId, present.count);
-  ReportReceived(present.id);
+  ReportReceived(present.id, WhileAlive([this] { GetEnd(); }));
 }
+
+void GiftIndex::GetEnd() { giftWindow->RemoveIndex(*this); }
 
 Routine GiftWinodw::LoadOnceRegistered() {
   while (SaveData::GenerateId == "") co_await NextFrame();
@@ -92,9 +106,10 @@ void GiftWinodw::ShowTab(bool history) {
   needsLoad = false;
 
   const int thisSwitch = ++tabSwitches;
-  const auto success = WhileAlive([this, thisSwitch](const QL::PresentJson& reply) {
-    if (thisSwitch == tabSwitches) CreateIndex(reply.presentList);
-  });
+  const auto success = [box = Ref(*this), thisSwitch](const QL::PresentJson& reply) {
+    if (!box) return Log::Warn("途中で遷移した");
+    if (thisSwitch == box->tabSwitches) box->CreateIndex(reply.presentList);
+  };
   const auto failure = WhileAlive([this, thisSwitch] {
     if (thisSwitch != tabSwitches) return;
     ShowEmpty(Text::PresentsUnreachable);
@@ -108,11 +123,25 @@ void GiftWinodw::CreateIndex(const std::vector<QL::PresentDto>& presents) {
     if (!historyFlag && IsCredited(present.id)) {
       ReportReceived(present.id);
     } else {
-      indexList.emplace_back(indexOriginal(list->Content()))->Set(present, historyFlag);
+      GiftIndex& row = *indexList.emplace_back(indexOriginal(list->Content()));
+      row.giftWindow = *this;
+      row.Set(present, historyFlag);
     }
   }
-  if (indexList.empty()) return ShowEmpty(historyFlag ? Text::NoPresentHistory : Text::NoPresents);
   emptyText->GetNode().Parent()->Hide();
+  ShowEmptyIfNone();
+}
+
+void GiftWinodw::RemoveIndex(GiftIndex& row) {
+  std::erase(indexList, Ref(row));
+  row.GetNode().Destroy();
+  ShowEmptyIfNone();
+}
+
+void GiftWinodw::ShowEmptyIfNone() {
+  if (std::ranges::none_of(indexList, [](const Ref<GiftIndex>& row) { return row->GetNode().IsActiveSelf(); })) {
+    ShowEmpty(historyFlag ? Text::NoPresentHistory : Text::NoPresents);
+  }
 }
 
 void GiftWinodw::ShowEmpty(TextKey reason) {

@@ -10,24 +10,30 @@ class Image;
 class Label;
 class ScrollView;
 class Toggle;
+class GiftWinodw;
 struct TextKey;
 
 /// One row of the present box.
 class GiftIndex : public Component {
  public:
-  Ref<Label> textLabel, timeLabel, getCountLabel;
+  Ref<Label> textLabel, insertTimeLabel, getTimeLabel, getCountLabel;
   Ref<Image> icon;
   std::vector<Sprite> presentSpriteList;  ///< By item id, from 1.
   Ref<Node> getButton;
   Ref<Node> receivedLook;
+  Ref<GiftWinodw> giftWindow;
 
   void Set(const QL::PresentDto& shown, bool received);
-  /// Credits the present at once, then tells the server.
+  /// Credits the present at once, hides the row and tells the server.
   void OnClick();
   bool CanBeReceived() const;
 
  private:
-  void GetGift() const;
+  void GetGift();
+  /// Greys the row and takes its button away.
+  void Hide();
+  /// The server has confirmed the receipt.
+  void GetEnd();
 
   QL::PresentDto present;
   bool getFlag = false;
@@ -48,6 +54,10 @@ class GiftWinodw : public Component {
   void ClickOpenButton();
   void GetList() { ShowTab(false); }
   void GetHistory() { ShowTab(true); }
+  /// Takes a received present off the list, once the server has confirmed it.
+  void RemoveIndex(GiftIndex& row);
+  /// Says so when no row is left in sight.
+  void ShowEmptyIfNone();
 
   void Start() override { StartRoutine(LoadOnceRegistered()); }
   void Update() override;

@@ -27,8 +27,11 @@ void AddPrize(Node& row, GiftIndex& index) {
 void AddWords(Node& row, GiftIndex& index) {
   Node& words = Grow(AddNode(row, "Words", {0, 83}));
   index.textLabel = Fill(AddNode(words, "Description"), {0, 0, 0, 22}).Add<Label>("", kSmall, kInk, Align::Left);
-  index.timeLabel = AddLabel(words, "", 14, kSoftInk, Align::Left);
-  Pin(index.timeLabel->GetNode(), {.left = 0, .right = 0, .bottom = 0});
+  // In the same place: a tab shows only one of them.
+  for (Ref<Label>* time : {&index.insertTimeLabel, &index.getTimeLabel}) {
+    *time = AddLabel(words, "", 14, kSoftInk, Align::Left);
+    Pin((*time)->GetNode(), {.left = 0, .right = 0, .bottom = 0});
+  }
 }
 
 GiftIndex& BuildRow(Node& list) {
