@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -10,9 +11,21 @@
 #include "server/request.h"
 
 namespace httplib {
-class Server;
 struct Response;
 }  // namespace httplib
+
+/// What one connection may take, so that clients that send slowly, or open many connections, cannot keep the others
+/// waiting. A connection carries one request.
+struct ConnectionLimits {
+  /// From the connection's start to the end of its request's body.
+  std::chrono::milliseconds toSend{5000};
+  /// For each piece of the reply to leave.
+  std::chrono::milliseconds toReceive{5000};
+  /// Open connections from one address. The game opens a handful at once.
+  int perClient = 16;
+  /// Connections served at once; more wait for their turn.
+  int threads = 64;
+};
 
 /// Serves HTTP on the loopback address, from threads of its own, for as long as it exists.
 class Listener {
@@ -20,13 +33,15 @@ class Listener {
   using Handler = std::function<void(const Request&, httplib::Response&)>;
 
   /// Port 0 takes any free port. Throws if the port is in use.
-  Listener(int port, const Handler& handler);
+  Listener(int port, const Handler& handler, const ConnectionLimits& limits = {});
   ~Listener();
 
   const std::string& Url() const { return url; }
 
  private:
-  std::unique_ptr<httplib::Server> server;
+  class Server;
+
+  std::unique_ptr<Server> server;
   std::string url;
   std::thread thread;
 };

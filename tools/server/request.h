@@ -12,6 +12,8 @@ struct Request {
   Form fields;
   /// The path with its query, as it was sent.
   std::string target{};
+  /// The address that it came from.
+  std::string client{};
 
   /// The first value of a field; empty if there is none.
   std::string operator[](std::string_view name) const {

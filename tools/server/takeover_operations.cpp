@@ -1,4 +1,4 @@
-#include <sodium.h>
+#include <fmt/core.h>
 
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
@@ -19,18 +19,20 @@ std::string Required(const Request& request, std::string_view field) {
   return request[field];
 }
 
-std::string Hash(const std::string& password) {
-  char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-    throw std::runtime_error("out of memory");
+/// An ID or a password for a new entry.
+std::string Fitting(const Request& request, std::string_view field) {
+  const std::string text = Required(request, field);
+  if (!FitsNameLimits(text)) {
+    throw std::runtime_error(fmt::format("the {} needs {} to {} characters", field, kShortestName, kLongestName));
   }
-  return hash;
+  return text;
 }
 
+/// A password that no entry can have is wrong at no cost, and is no guess.
 bool IsPassword(Api& api, const Entry& entry, const std::string& password) {
+  if (!FitsNameLimits(password)) return false;
   const std::string hash = api.db.Run("SELECT hash FROM takeovers WHERE id = ?", {entry}).at(0).at(0);
-  return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+  return api.IsPassword(entry, hash, password);
 }
 
 void RequirePassword(Api& api, const Entry& entry, const Request& request) {
@@ -38,6 +40,7 @@ void RequirePassword(Api& api, const Entry& entry, const Request& request) {
 }
 
 std::optional<Entry> Named(Api& api, const std::string& name) {
+  if (!FitsNameLimits(name)) return std::nullopt;
   const auto rows = api.db.Run("SELECT id FROM takeovers WHERE name = ?", {name});
   return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
 }
@@ -83,14 +86,16 @@ void AddHolderOperations(Api& api) {
     return json();
   });
   AddForHolder(api, "UpdateName", [&api](const Entry& entry, const Request& request) {
+    const std::string newName = Fitting(request, "newName");
     RequirePassword(api, entry, request);
-    if (Named(api, request["newName"]).value_or(entry) != entry) throw std::runtime_error("this ID is taken");
-    api.db.Run("UPDATE takeovers SET name = ? WHERE id = ?", {Required(request, "newName"), entry});
+    if (Named(api, newName).value_or(entry) != entry) throw std::runtime_error("this ID is taken");
+    api.db.Run("UPDATE takeovers SET name = ? WHERE id = ?", {newName, entry});
     return json();
   });
   AddForHolder(api, "UpdatePassword", [&api](const Entry& entry, const Request& request) {
+    const std::string newPassword = Fitting(request, "newPassword");
     RequirePassword(api, entry, request);
-    api.db.Run("UPDATE takeovers SET hash = ? WHERE id = ?", {Hash(Required(request, "newPassword")), entry});
+    api.db.Run("UPDATE takeovers SET hash = ? WHERE id = ?", {api.Hash(newPassword), entry});
     return json();
   });
 }
@@ -119,7 +124,6 @@ void FinishTransfer(Api& api, const std::string& generateId) {
 }
 
 void AddTakeoverOperations(Api& api) {
-  if (sodium_init() < 0) throw std::runtime_error("libsodium did not start");
   CreateTables(api);
   AddHolderOperations(api);
 
@@ -128,10 +132,10 @@ void AddTakeoverOperations(Api& api) {
   });
 
   api.Add("/Takeover/InsertData", [&api](const Request& request) {
-    const std::string name = Required(request, "name");
+    const std::string name = Fitting(request, "name");
     if (Named(api, name)) return json{{"exists", true}};
     api.db.Run("INSERT INTO takeovers VALUES (NULL, ?, ?, ?, ?, ?)",
-               {RequireUser(api, request["generateId"]), name, Hash(Required(request, "password")),
+               {RequireUser(api, request["generateId"]), name, api.Hash(Fitting(request, "password")),
                 Required(request, "data"), request["savedata_ver"]});
     const Entry entry = *Named(api, name);
     return Describe(api, entry, IssueUid(api, entry));

@@ -21,6 +21,12 @@ std::string_view Trim(std::string_view text) {
   return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
 }
 
+int Utf16Length(std::string_view text) {
+  int units = 0;
+  for (const unsigned char byte : text) units += (byte & 0xc0) == 0x80 ? 0 : byte >= 0xf0 ? 2 : 1;
+  return units;
+}
+
 std::string ToLower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) {

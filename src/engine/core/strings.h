@@ -16,5 +16,8 @@ std::string ToLower(std::string_view text);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// The length of UTF-8 `text` in UTF-16 code units, as other systems count it.
+int Utf16Length(std::string_view text);
+
 /// A decimal number that fits an int, with an optional sign and white space around it.
 std::optional<int> ParseInt(std::string_view text);
