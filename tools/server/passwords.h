@@ -21,7 +21,7 @@ struct Passwords {
   std::function<bool(const std::string& hash, const std::string& password)> verify;
 };
 
-/// With libsodium's interactive settings: about 64 MiB and a tenth of a second each.
+/// With libsodium's interactive settings: 64 MiB and some tens of milliseconds each.
 Passwords SlowHashes();
 
 /// How long a run of wrong passwords keeps one key (a transfer entry, or a client's address) from trying again.
