@@ -79,17 +79,19 @@ std::optional<json> Api::Answer(const Request& request, const std::string& dateT
       const std::lock_guard lock(answering);
       now = dateTime;
       running = &work;
+      bool needsHash = false;
       try {
         if (work.failure) throw std::runtime_error(*work.failure);
         if (run > kMostRuns) throw std::runtime_error("busy; try again");
         const json members = Transact(found->second, request);
         if (members.is_object()) reply.update(members);
       } catch (const NeedsHash&) {
+        needsHash = true;
       } catch (const std::exception& error) {
         reply["error"] = error.what();
       }
       running = nullptr;
-      if (!work.newHash && !work.check) {
+      if (!needsHash) {
         EndTries(work);
         return reply;
       }
