@@ -162,7 +162,7 @@ TEST_F(TitleServices, RepliesThatOutliveTheTitleTouchNothing) {
   EXPECT_THAT(log, testing::HasSubstr("途中で遷移した"));
 
   Load("Title");
-  driver.Run("until shown loginBonusDialog\n until shown incentiveDialog");
+  driver.Run("until shown loginBonusDialog\n tap CloseLoginBonusDialog\n until shown incentiveDialog");
 }
 
 TEST_F(TitleServices, NoPresentIsListedOrCreditedTwice) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,9 +12,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/toggle.h"
 #include "match/flow/game_controller_base.h"
+#include "scenes/kit/dim.h"
 #include "shell/title/app_version.h"
 #include "shell/title/market_induction.h"
 #include "shell/title/title_manager.h"
+#include "shell/widgets/dialog_open_close.h"
 #include "support/temp_folder.h"
 #include "training/training_game_controller.h"
 #include "training/tutorial/tutorial_check.h"
@@ -41,8 +44,9 @@ class Title : public testing::Test {
  protected:
   Title() { SaveData::TutorialPlay = 1; }
 
+  /// Waits long enough for a dialog that the title opens on its own to take its turn.
   bool Shows(std::string_view node) {
-    driver.Wait(0.3);
+    driver.Wait(1);
     return FindVisible(node) != nullptr;
   }
 
@@ -132,6 +136,75 @@ TEST_F(Title, WhatIsNewShowsOncePerVersionAndNeverToANewPlayer) {
     if (shows)
       driver.Run("expect-text New rackets\n tap CloseUpdateContentsDialog\n until hidden updateContentsDialog");
   }
+}
+
+/// The dialogs on screen, from back to front.
+std::vector<std::string> ShownDialogs() {
+  std::vector<std::string> names;
+  for (const DialogOpenClose* dialog : Scenes::Root().FindAllBelow<DialogOpenClose>()) {
+    if (dialog->GetNode().IsActive()) names.push_back(dialog->GetNode().name);
+  }
+  return names;
+}
+
+/// How much of the light behind all the dialogs' dims take away together.
+float Darkness() {
+  float light = 1;
+  for (const Dim* dim : Scenes::Root().FindAllBelow<Dim>()) {
+    if (dim->GetNode().IsActive()) light *= 1 - dim->GetNode().Get<Box>().color.a;
+  }
+  return 1 - light;
+}
+
+TEST_F(Title, DialogsThatNobodyAskedForComeOneAtATimeInTheirOrder) {
+  SaveData::WorldTourMove = 1;
+  SaveData::TitleAppRateCount = 2;
+  driver.Boot();
+  TitleManager::UpdateDialogOpenCheck(1, Device::AppVersion(), "", "New rackets", "");
+  MarketInduction::DataSet("99.0", "", "Please update", "", 1, 0);
+  const struct {
+    const char *dialog, *close;
+  } turns[] = {{"updateDialog", "NoButton"},
+               {"updateContentsDialog", "CloseUpdateContentsDialog"},
+               {"worldTourMoveDialog", "CloseWorldTourMoveDialog"},
+               {"rateDialog", "RateNeutral"}};
+  for (auto [dialog, close] : turns) {
+    driver.Run(fmt::format("until shown {}\n wait 1", dialog));
+    EXPECT_EQ(ShownDialogs(), std::vector<std::string>{dialog});
+    driver.Run(fmt::format("tap {}", close));
+  }
+  EXPECT_FALSE(Shows("rateDialog"));
+}
+
+TEST_F(Title, ADialogThatThePlayerOpensComesAtOnceAndTheRestWaitBehindIt) {
+  SaveData::WorldTourMove = 1;
+  SaveData::TitleAppRateCount = 2;
+  driver.Run("boot\n until shown worldTourMoveDialog\n back\n wait 1");
+  EXPECT_EQ(ShownDialogs(), (std::vector<std::string>{"worldTourMoveDialog", "exitDialog"}));
+  driver.Run("back\n wait 1");
+  EXPECT_EQ(ShownDialogs(), std::vector<std::string>{"worldTourMoveDialog"});
+
+  // The review waited its turn, and the back key closes it as one that stands on its stack.
+  driver.Run("tap CloseWorldTourMoveDialog\n until shown rateDialog\n wait 1\n back\n until hidden rateDialog");
+  EXPECT_EQ(ShownDialogs(), std::vector<std::string>{});
+}
+
+TEST_F(Title, StackedDialogsDimTheScreenOnceAlsoWhileOneHandsOverToTheOther) {
+  driver.Run("boot\n tap OpenSettingDialog\n wait 1");
+  const float one = Darkness();
+  EXPECT_GT(one, 0.5f);
+  const auto expectOneDimThrough = [&](std::string_view command) {
+    driver.Run(command);
+    for (int frame = 0; frame < 60; ++frame) {
+      driver.Frame();
+      EXPECT_LE(Darkness(), one + 1e-4f) << command << ", frame " << frame;
+    }
+    EXPECT_NEAR(Darkness(), one, 1e-4f) << command;
+  };
+  expectOneDimThrough("tap OpenTutorialSelectDialog");
+  EXPECT_EQ(ShownDialogs().size(), 2U);
+  expectOneDimThrough("back");
+  EXPECT_EQ(ShownDialogs(), std::vector<std::string>{"settingDialog"});
 }
 
 TEST_F(Title, TheReviewPromptIsDueOnTheThirdRunAndCountsEachRunOnce) {

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "online/clients/game_history.h"
 #include "online/clients/user.h"
+#include "shell/navigation/dialog_queue.h"
 #include "shell/navigation/old_main_manager.h"
 #include "text/online.h"
 
@@ -82,11 +83,12 @@ void LoginBonusManager::ShowReceipt(int day) {
   for (int i = 0; i < kDays; ++i) {
     loginBonusIconArray[i].Show(i < day - 1 ? LoginBonusIcon::Look::Received : LoginBonusIcon::Look::Open);
   }
-  OldMainManager::DialogActive(true, loginBonusDialog);
+  DialogQueue::Enqueue(DialogQueue::Turn::Gift, loginBonusDialog);
   StartRoutine(Stamp(day));
 }
 
 Routine LoginBonusManager::Stamp(int day) {
+  co_await Until([this] { return loginBonusDialog->IsActive(); });  // It may wait its turn behind other dialogs.
   co_await RealSeconds(kStampDelay);
   loginBonusIconArray[day - 1].Show(LoginBonusIcon::Look::Stamped);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/ui/label.h"
+#include "shell/navigation/dialog_queue.h"
 #include "shell/navigation/old_main_manager.h"
 #include "text/common.h"
 
@@ -45,7 +46,7 @@ void IncentiveManager2::ShowDilog() {
   noButtonText->SetText(offer.textNg.empty() ? Text::No() : offer.textNg);
   ShowPay(*coinText, Gift::kCoins, offer);
   ShowPay(*pointText, Gift::kPoints, offer);
-  OldMainManager::DialogActive(true, incentiveDialog);
+  DialogQueue::Enqueue(DialogQueue::Turn::Offer, incentiveDialog);
 }
 
 void IncentiveManager2::Yes() {

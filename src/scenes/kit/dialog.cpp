@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/ease.h"
 #include "engine/ui/canvas.h"
+#include "scenes/kit/dim.h"
 #include "shell/navigation/old_main_manager.h"
 #include "shell/widgets/dialog_open_close.h"
 
@@ -18,12 +19,12 @@ constexpr Vec2 kRibbon{262, 50};
 
 void AddBackFilter(Node& root) {
   Node& filter = Fill(AddNode(root, "Back Filter"));
-  Box& veil = filter.Add<Box>(kBannerStrip);
+  Box& veil = filter.Add<Box>(kBannerStrip.WithAlpha(0.7f));
   veil.takesTouches = true;
-  const auto dim = [&veil](float amount) { veil.color.a = 0.7f * amount; };
+  Dim& dim = filter.Add<Dim>(veil);
   Animator& animator = filter.Add<Animator>(Animator::Clock::Unscaled);
-  animator.State("Open", kOpenSeconds, [dim](float t) { dim(Ease::OutCubic(t)); });
-  animator.State("Close", kCloseSeconds, [dim](float t) { dim(1 - t); });
+  animator.State("Open", kOpenSeconds, [&dim](float t) { dim.strength = Ease::OutCubic(t); });
+  animator.State("Close", kCloseSeconds, [&dim](float t) { dim.strength = 1 - t; });
 }
 
 /// Fades a card away while a later dialog beside it is open, so that stacked dialogs do not show through.

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/ease.h"
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/dim.h"
 #include "scenes/kit/motion.h"
 #include "scenes/match/celebration.h"
 #include "shell/sound/play_sound.h"
@@ -51,7 +52,9 @@ struct PanelFrame {
 
   Node& AddCard() {
     Node& veil = Fill(AddNode(root, "EndAction"));
-    veil.Add<Box>(kNight.WithAlpha(0.72f)).bottomColor = kBannerStrip.WithAlpha(0.85f);
+    Box& dark = veil.Add<Box>(kNight.WithAlpha(0.72f));
+    dark.bottomColor = kBannerStrip.WithAlpha(0.85f);
+    veil.Add<Dim>(dark);
     veil.Add<Button>([&tapped = panel] { tapped.EndAction(); });
     Node& column = AddNode(root, "Conditions", {360, 0}, {0, -140});
     DressAsCard(column);

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/store.h"
+#include "shell/navigation/dialog_queue.h"
 #include "shell/navigation/scene_change.h"
 #include "shell/text/language.h"
 #include "shell/widgets/dialog_open_close.h"
@@ -62,6 +63,7 @@ void OldMainManager::ReadPlayTime() { AllPlayTime = SaveData::AllPlayTime; }
 void OldMainManager::Awake() {
   Instance = this;
   GetNode().Persist();
+  Scenes::loaded.Add(*this, [](const std::string&) { DialogQueue::NewScene(); });
 }
 
 void OldMainManager::Start() {
@@ -74,6 +76,7 @@ void OldMainManager::Start() {
 void OldMainManager::Update() {
   AllPlayTime += Time::Delta();
   if (Input::BackPressed() && !SceneLoader::IsActive()) PlayBackAction();
+  DialogQueue::Update();
 }
 
 void OldMainManager::OnApplicationPause(bool paused) {

@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "shell/navigation/dialog_queue.h"
 #include "shell/review/review_wording.h"
 #include "shell/review/store_page.h"
 #include "shell/widgets/dialog_open_close.h"
@@ -49,7 +50,8 @@ bool RateDialogTitle::RateCheck() {
   if (ServerSave::TitleRateDialogActive == 0 || std::exchange(TitleRateShownFlg, true)) return false;
   ++SaveData::TitleAppRateCount;
   if (SaveData::AppRateFlg != 0 || SaveData::TitleAppRateCount < ServerSave::TitleRateDialogShowCount) return false;
-  GetNode().Show();
+  // The queue puts it on the back key's stack when its turn comes.
+  DialogQueue::Enqueue(DialogQueue::Turn::Review, GetNode());
   return true;
 }
 

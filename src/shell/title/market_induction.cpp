@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "shell/navigation/dialog_queue.h"
 #include "shell/review/store_page.h"
 #include "shell/text/language.h"
 #include "shell/title/app_version.h"
@@ -31,7 +32,7 @@ void MarketInduction::Update() {
     return;
   }
   ShowFlg = true;
-  dialogObject->Show();
+  DialogQueue::Enqueue(DialogQueue::Turn::UpdateNotice, dialogObject, /*stacked=*/false);
   Log::Info("【アプリ情報】 更新あり");
 }
 

@@ -12,6 +12,7 @@
 #include "match/models/racket_model_manager.h"
 #include "match/opponent/enemy_racket.h"
 #include "menus/training/training_select_manager.h"
+#include "shell/navigation/dialog_queue.h"
 #include "shell/navigation/old_main_manager.h"
 #include "shell/navigation/scene_change.h"
 #include "shell/review/rate_dialog.h"
@@ -64,17 +65,15 @@ void TitleManager::BattleSetReset() {
 
 void TitleManager::OfferNextStep() const {
   if (SaveData::TutorialPlay == 0) {
-    tutorialDialog->Show();
+    DialogQueue::Enqueue(DialogQueue::Turn::NextStep, tutorialDialog, /*stacked=*/false);
     TutorialCheck::SendTutorialNumber(0);
   } else if (SaveData::WorldTourMove == 1) {
-    worldTourMoveDialog->Show();
+    DialogQueue::Enqueue(DialogQueue::Turn::NextStep, worldTourMoveDialog, /*stacked=*/false);
     SaveData::WorldTourMove = 0;
   }
 }
 
-void TitleManager::CheckReview() const {
-  if (rateDialogTitle->RateCheck()) OldMainManager::BackHideAdd(rateDialogTitle->GetNode());
-}
+void TitleManager::CheckReview() const { rateDialogTitle->RateCheck(); }
 
 void TitleManager::ShowPlayerRacket() const {
   const int index = SaveData::PlayerSelectRacket;
@@ -122,7 +121,7 @@ void TitleManager::UpdateDialogOpenCheck(int open, const std::string& openAppVer
   if (!announced.empty() && !AppCheck::AppDifferenceCheck(version, announced)) return;
   SaveData::UpdateContentsVer = version;
   Instance->updateContentsText->SetText(Language::Pick(contentsSt_jp, contentSt_en, contentSt_ch));
-  Instance->updateContentsDialog->Show();
+  DialogQueue::Enqueue(DialogQueue::Turn::WhatsNew, Instance->updateContentsDialog, /*stacked=*/false);
 }
 
 void TitleManager::AllReset() const {

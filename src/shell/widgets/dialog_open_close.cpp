@@ -6,6 +6,9 @@ namespace {
 
 constexpr float kDismissSeconds = 0.1f;
 
+/// Those that have been shown, some of which may have gone since.
+std::vector<Ref<Node>> shown;
+
 Animator& AnimatorOf(Node& dialog, std::string_view child) { return Ref(dialog.FindNode(child))->Get<Animator>(); }
 
 }  // namespace
@@ -30,12 +33,18 @@ bool DialogOpenClose::IsOpen(const Node& dialog) {
   return dialog.IsActiveSelf() && !(animation && animation->closeFlg);
 }
 
+bool DialogOpenClose::AnyShown() {
+  std::erase_if(shown, [](const Ref<Node>& dialog) { return !dialog || !dialog->IsActive(); });
+  return !shown.empty();
+}
+
 void DialogOpenClose::Awake() {
   frameAnim = AnimatorOf(GetNode(), "Frame");
   backFilterAnim = AnimatorOf(GetNode(), "Back Filter");
 }
 
 void DialogOpenClose::OnEnable() {
+  shown.emplace_back(GetNode());
   closeFlg = false;
   GetNode().MoveToFront();
   Play("Open");

@@ -19,6 +19,8 @@ class DialogOpenClose : public Component {
   static void Dismiss(Node& dialog);
   /// Shown, and not on its way out.
   static bool IsOpen(const Node& dialog);
+  /// Whether any dialog of the scene is on screen, also on its way in or out.
+  static bool AnyShown();
 
   void Awake() override;
   void OnEnable() override;
