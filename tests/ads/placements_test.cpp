@@ -4,6 +4,7 @@
 #include "ads/placements/ad_reward.h"
 #include "data/save_data.h"
 #include "data/server_save.h"
+#include "drive/saves.h"
 #include "drive/sight.h"
 #include "engine/device/screen.h"
 #include "engine/runtime.h"
@@ -196,6 +197,7 @@ TEST(Ads, AVideoThatComesAfterAFailedLoadAndNeverOpensStillBringsTheSoundBack) {
 
 TEST(Ads, ASceneThatGoesDuringTheWaitTakesTheOverlayWithIt) {
   Driver game;
+  WriteAdListOfEveryAd();
   game.Run("boot Game\n wait 1");
   AdInterstitial::Show([] { FAIL() << "replaced by the second action"; });
   ASSERT_TRUE(FindVisible("loadingObject"));

@@ -4,6 +4,7 @@
 
 #include "data/mst_data.h"
 #include "data/save_data.h"
+#include "drive/saves.h"
 #include "drive/sight.h"
 #include "engine/store/profile.h"
 #include "engine/ui/label.h"
@@ -260,7 +261,8 @@ TEST(MatchResult, AWinIsOnDiskBeforeTheResultIsLeft) {
 }
 
 TEST(MatchResult, EachMatchIsPostedOnceInItsOwnMode) {
-  const TestServer server;
+  TestServer server;
+  server.SetContent("adList", AdListOfEveryAd());
   DriverOptions options;
   options.server = server.Url();
   UmpiredMatch game(options);

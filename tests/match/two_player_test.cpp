@@ -3,6 +3,7 @@
 
 #include "data/save_data.h"
 #include "drive/driver.h"
+#include "drive/saves.h"
 #include "drive/sight.h"
 #include "engine/device/screen.h"
 #include "engine/physics/rigid_body.h"
@@ -24,7 +25,7 @@ using Setup = OffLineBattleSettingManager;
 /// Two people with a finger each. Places on the table are given as each of them sees their own half.
 class TwoPlayers : public Driver {
  public:
-  using Driver::Driver;
+  explicit TwoPlayers(const DriverOptions& options = {}) : Driver(options) { WriteAdListOfEveryAd(); }
 
   static OffLineGameController& Match() { return *Scenes::Root().FindBelow<OffLineGameController>(); }
   static BallBase& Ball() { return *Match().ball; }
@@ -66,6 +67,7 @@ class TwoPlayers : public Driver {
 TEST(TwoPlayers, SetUpAMatchServeFromEachSideAndRally) {
   TestServer server;
   server.Script("/UserData/Login", "", 500);  // Keeps the login bonus out of the way.
+  server.SetContent("adList", AdListOfEveryAd());
   DriverOptions options;
   options.server = server.Url();
   TwoPlayers game(options);

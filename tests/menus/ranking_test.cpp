@@ -5,6 +5,7 @@
 #include "data/mst_data.h"
 #include "data/save_data.h"
 #include "drive/driver.h"
+#include "drive/saves.h"
 #include "drive/sight.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
@@ -46,7 +47,10 @@ TEST(Ladder, PrizesLieOnTheRowsStillToBeClimbed) {
 
 class WorldRanking : public testing::Test {
  protected:
-  WorldRanking() { SaveData::FirstWorldTour = SaveData::UserDataSet = 1; }
+  WorldRanking() {
+    SaveData::FirstWorldTour = SaveData::UserDataSet = 1;
+    WriteAdListOfEveryAd();
+  }
 
   void Open(int beaten) {
     SaveData::PlayerRankingNumber = beaten;

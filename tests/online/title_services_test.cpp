@@ -66,7 +66,8 @@ TEST_F(TitleServices, SettingsApplyInOrderAndNonsenseIsIgnored) {
   EXPECT_EQ(ServerSave::ServerButtonUrlString2.Get(), "link");
 }
 
-TEST_F(TitleServices, TheShippedContentChangesNoSetting) {
+// Only how often a new player is offered a video or asked for a review differs, as docs/ads.md says.
+TEST_F(TitleServices, TheShippedContentChangesNoPriceRuleOrChance) {
   const auto settings = [] {
     using S = ServerSave;
     return std::vector<int>{S::LifeMax,
@@ -75,12 +76,10 @@ TEST_F(TitleServices, TheShippedContentChangesNoSetting) {
                             S::ContinueCost,
                             S::GachaPrice,
                             S::CoinEmergencePercent,
-                            S::VideoCoinHitParcent,
                             S::LifeVideoMax,
                             S::ContinueVideoParcent,
                             S::RateDialogUse,
                             S::RateDialogShowCount,
-                            S::TitleRateDialogShowCount,
                             S::TitleRateDialogActive,
                             S::IronSourceParcent,
                             S::IronSourceParcentWorldTourParcent,

@@ -3,6 +3,7 @@
 #include "data/server_save.h"
 #include "data/stage_mst.h"
 #include "drive/driver.h"
+#include "drive/saves.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "match/flow/play_game_controller.h"
@@ -11,7 +12,11 @@
 /// The real match scene with nobody swinging: the test says who wins each rally.
 class UmpiredMatch : public Driver {
  public:
-  explicit UmpiredMatch(const DriverOptions& options = {}) : Driver(options) { ServerSave::VideoCoinHitParcent = 0; }
+  /// No coin offer covers the start, and every exit shows an interstitial.
+  explicit UmpiredMatch(const DriverOptions& options = {}) : Driver(options) {
+    ServerSave::VideoCoinHitParcent = 0;
+    WriteAdListOfEveryAd();
+  }
 
   static void ChooseOpponent(int enemyNumber) {
     EnemyRacket::setNumber = enemyNumber;

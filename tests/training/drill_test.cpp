@@ -2,6 +2,7 @@
 
 #include "data/save_data.h"
 #include "drive/driver.h"
+#include "drive/saves.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/mobile_ads.h"
@@ -30,6 +31,7 @@ constexpr int kBreak9 = 256, kSnipe16 = 354, kSpin4 = 360, kRally8 = 37, kBreak1
 /// The real game, taken straight to a drill as the menus would.
 struct Gym : Driver {
   explicit Gym(const DriverOptions& options = {}) : Driver(options) {
+    WriteAdListOfEveryAd();
     Run("set TutorialPlaySave int 1\n set CoinCountSave int 500\n boot");
   }
 
@@ -281,7 +283,8 @@ TEST(DrillResult, ARetryThatHasToBePressedAgainIsPaidAndCountedOnce) {
 }
 
 TEST(DrillResult, EachDrillIsPostedOnceWhenItIsFinal) {
-  const TestServer server;
+  TestServer server;
+  server.SetContent("adList", AdListOfEveryAd());
   DriverOptions options;
   options.server = server.Url();
   Gym gym(options);

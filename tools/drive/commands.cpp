@@ -9,6 +9,7 @@
 #include "drive/autoplay/autoplayer.h"
 #include "drive/autoplay/balance.h"
 #include "drive/autoplay/drill_balance.h"
+#include "drive/course_player.h"
 #include "drive/driver.h"
 #include "drive/measure.h"
 #include "drive/monkey.h"
@@ -108,7 +109,8 @@ void PrepareSave(Driver& driver, Words& words) {
   const std::string kind = words.Next();
   if (kind == "finished") return WriteFinishedSave();
   if (kind == "garbage") return WriteGarbageSave(driver.random);
-  if (kind != "new") throw DriveError("the save is new, finished or garbage");
+  if (kind == "every-ad") return WriteAdListOfEveryAd();
+  if (kind != "new") throw DriveError("the save is new, finished, garbage or every-ad");
 }
 
 void Open(Driver& driver, Words& words) {
@@ -247,6 +249,7 @@ const std::map<std::string, Command> kCommands = {
     {"go-home", [](Driver& driver, Words&) { GoHome(driver); }},
     {"tour-scenes", [](Driver& driver, Words& words) { TourScenes(driver, words.NextNumber<int>()); }},
     {"tour-stages", PlayStages},
+    {"play-course", [](Driver& driver, Words& words) { PlayCourse(driver, words.NextNumber<int>()); }},
     {"kills", [](Driver& driver, Words& words) { RunKills(driver, words.NextNumber<int>()); }},
     {"draw-every", [](Driver& driver, Words& words) { driver.secondsPerPicture = words.NextNumber(); }},
     {"get", [](Driver& driver, Words& words) { *driver.answers << Stored(words.Next()) << std::endl; }},

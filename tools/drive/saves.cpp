@@ -1,12 +1,14 @@
 #include "drive/saves.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "data/mst_data.h"
 #include "data/racket_data.h"
 #include "data/save_data.h"
 #include "drive/driver.h"
 #include "engine/core/assets.h"
+#include "engine/store/store.h"
 #include "shell/sound/sound_manager.h"
 
 namespace {
@@ -96,3 +98,13 @@ void WriteGarbageSave(RandomSource& random) {
   for (const char* key : {SoundManager::Volume::BgmKey, SoundManager::Volume::SeKey}) Store::SetFloat(key, 1);
   for (const auto& [key, value] : Store::Values(Store::All())) WriteGarbage(key, value, random);
 }
+
+std::string AdListOfEveryAd() {
+  nlohmann::json rows = nlohmann::json::array();
+  for (int spot = 1; spot <= 3; ++spot) {
+    rows.push_back({{"id", spot}, {"spot", spot}, {"type", 0}, {"active", true}, {"percent", 100}});
+  }
+  return rows.dump();
+}
+
+void WriteAdListOfEveryAd() { Store::SetText("AdManager.LastData", R"({"adList": )" + AdListOfEveryAd() + "}"); }
