@@ -42,7 +42,11 @@ void ParcentMathf(double a, double b, const PlayDataManager::Rate& rate) {
   rate.bar->fillAmount = Clamp01(static_cast<float>(share));
 }
 
-std::string Counted(double count, TextKey unit) { return fmt::format("{:.0f} {}", std::trunc(count), unit()); }
+/// A whole count and its unit, which is another word for one.
+std::string Counted(double count, TextKey unit, TextKey unitOfOne) {
+  const double whole = std::trunc(count);
+  return fmt::format("{:.0f} {}", whole, whole == 1 ? unitOfOne() : unit());
+}
 
 }  // namespace
 
@@ -85,8 +89,8 @@ void PlayDataManager::PlayTimeCheck() const {
 }
 
 void PlayDataManager::BattleCountCheck() const {
-  battleCountDataText->SetText(Counted(Sum(kBattles), Text::MatchesUnit));
-  winCountDataText->SetText(Counted(Sum(kWins), Text::MatchesUnit));
+  battleCountDataText->SetText(Counted(Sum(kBattles), Text::MatchesUnit, Text::MatchesUnitOne));
+  winCountDataText->SetText(Counted(Sum(kWins), Text::MatchesUnit, Text::MatchesUnitOne));
   ParcentMathf(Sum(kWins), Sum(kBattles), winPercentDataText);
 }
 
@@ -126,6 +130,6 @@ void PlayDataManager::RallyCountCheck() const {
     sum += average;
     ++matches;
   }
-  RallyCountDataText->SetText(Counted(matches > 0 ? sum / matches : 0, Text::RallyUnit));
+  RallyCountDataText->SetText(Counted(matches > 0 ? sum / matches : 0, Text::RallyUnit, Text::RallyUnitOne));
   Log::Info("{}で、{}番目", slots, SaveData::RallyAverageNumber.Get());
 }
