@@ -31,7 +31,7 @@ std::string Reply(json members) {
 /// This device is "me"; the server holds the save of another, under "rally7" and "topspin".
 class Transfer : public testing::Test {
  protected:
-  Transfer() {
+  explicit Transfer(GuessLimits limits = {}) : server(std::move(limits)) {
     SaveData::TutorialPlay = 1;
     SaveData::AppRateFlg = 1;
     SaveData::LoginBonusGetDate = "2026-01-15 01:00:00";
@@ -342,6 +342,102 @@ TEST_F(Transfer, AChangeNeedsAFreshApprovalAndAFailureKeepsTheId) {
     driver.Run("tap UpdateNameButton\n tap CloseFailureDialog\n expect QL.Takeover.Name mine");
   }
   driver.Run("tap CloseIdDialog\n back\n until hidden transferDialog");
+}
+
+/// Past one wrong password, this device's entry "mine" makes the game wait three minutes.
+class LockedOut : public Transfer {
+ protected:
+  LockedOut() : Transfer({.perEntry = {.freeTries = 1, .firstWait = std::chrono::minutes(3)}}) {}
+
+  void SetUp() override {
+    uid = Register("me", "mine").uid;
+    Takeover::Keep({uid, "mine", ""});
+    OpenMenu();
+  }
+
+  void GuessTwice() {
+    for (int i = 0; i < 2; ++i) Ask("CheckPassword", {{"uid", uid}, {"password", "wrong"}});
+  }
+
+  std::string uid;
+};
+
+TEST_F(LockedOut, EveryDialogThatChecksAPasswordSaysSoInEachLanguage) {
+  driver.Run("tap SelectDialog\n tap OpenIdDialog\n type idInput ours\n type passInput topspin");
+  ASSERT_TRUE(CanPress("UpdateNameButton"));
+  GuessTwice();
+  driver.Run(
+      "tap UpdateNameButton\n until shown failureDialog\n wait 0.5\n expect-text Too many wrong passwords. Please try "
+      "again in 3 "
+      "min.");
+  driver.Run("tap CloseFailureDialog\n expect QL.Takeover.Name mine");
+  EXPECT_FALSE(CanPress("UpdateNameButton"));
+  driver.Run("expect-text Too many wrong passwords. Please try again in 3 min.");
+  const std::pair<Language::LANGUAGE, std::string> translations[] = {
+      {Language::Japanese, "パスワードの誤りが多すぎます。3分後"},
+      {Language::Chinese, "密码错误次数过多，请3分钟后再试"}};
+  for (const auto& [language, text] : translations) {
+    SaveData::LanguageKey = language;
+    Language::SetLanguage();
+    driver.Run("wait 0.1\n expect-text " + text);
+  }
+  SaveData::LanguageKey = Language::English;
+  Language::SetLanguage();
+  server.Script("/Takeover/CheckPassword", Reply({{"isPassword", true}}));
+  driver.Run("type idInput ours2");
+  ASSERT_TRUE(CanPress("UpdateNameButton"));
+  server.Script("/Takeover/UpdateName", "");
+  driver.Run("tap UpdateNameButton\n until shown failureDialog\n wait 0.5\n expect-text That did not go through");
+  server.Restore("/Takeover/UpdateName");
+  server.Restore("/Takeover/CheckPassword");
+  driver.Run("tap CloseFailureDialog\n tap CloseIdDialog");
+
+  driver.Run("tap SelectDialog\n tap OpenPassDialog\n type passInput topspin\n type newPassInput sidespin");
+  EXPECT_FALSE(CanPress("UpdatePassButton"));
+  driver.Run("expect-text Too many wrong passwords. Please try again in 3 min.\n tap ClosePassDialog");
+
+  const Store::Values before = Store::All();
+  driver.Run(R"(tap OpenReceptionDialog
+      type idInput mine
+      type passInput topspin
+      tap InputChack
+      until hidden loadingDialog
+      expect-text Too many wrong passwords. Please try again in 3 min.)");
+  FinishRequests();
+  EXPECT_EQ(Store::All(), before);
+  EXPECT_TRUE(server.Requests("/Takeover/SaveBeforeTakeOver").empty());
+}
+
+TEST_F(LockedOut, OnlyTheServersWordsForALockoutAreShownAsOne) {
+  driver.Run("tap SelectDialog\n tap OpenIdDialog");
+  const auto refusal = [](const std::string& error) { return Reply({{"error", error}}); };
+  const struct {
+    std::string reply, shown;
+  } cases[] = {
+      {refusal("too many wrong passwords; try again in 1 s"), "try again in 1 min."},
+      {refusal("too many wrong passwords; try again in 61 s"), "try again in 2 min."},
+      {refusal("too many wrong passwords; try again in 86400 s"), "try again in 1440 min."},
+      {refusal("too many wrong passwords; try again in 86401 s"), "Please try again later."},
+      {refusal("too many wrong passwords; try again in 99999999999999999999 s"), "Please try again later."},
+      {refusal("too many wrong passwords; try again in -5 s"), "Please try again later."},
+      {refusal("too many wrong passwords; try again in 3 s, or <b>never</b>"), "Please try again later."},
+      {refusal("too many wrong passwords"), "Please try again later."},
+      {refusal("Too many wrong passwords"), "cannot be reached"},
+      {refusal("busy; too many wrong passwords"), "cannot be reached"},
+      {"", "cannot be reached"},
+  };
+  int attempt = 0;
+  for (const auto& [reply, shown] : cases) {
+    server.Script("/Takeover/CheckPassword", reply);
+    driver.Run("type idInput ours" + std::to_string(attempt++ % 5) + "\n type passInput topspin");
+    EXPECT_FALSE(CanPress("UpdateNameButton")) << reply;
+    driver.Run("expect-text " + shown);
+  }
+  server.Restore("/Takeover/CheckPassword");
+  GuessTwice();
+  driver.Run("type idInput ours\n type passInput topspin");
+  EXPECT_FALSE(CanPress("UpdateNameButton"));
+  driver.Run("expect-text Too many wrong passwords. Please try again in 3 min.");
 }
 
 }  // namespace

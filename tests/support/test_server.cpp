@@ -12,6 +12,8 @@
 struct TestServer::State {
   using Reply = std::function<void(httplib::Response&)>;
 
+  explicit State(GuessLimits limits) : api(":memory:", ReadContent(DefaultContentFile()), std::move(limits)) {}
+
   void Handle(const Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex);
     requests.push_back(request);
@@ -30,11 +32,11 @@ struct TestServer::State {
   std::set<std::string> held;
   bool closing = false;
   std::vector<Request> requests;
-  Api api{":memory:", ReadContent(DefaultContentFile())};
+  Api api;
   Listener listener{0, std::bind_front(&State::Handle, this)};
 };
 
-TestServer::TestServer() : state(std::make_unique<State>()) {
+TestServer::TestServer(GuessLimits limits) : state(std::make_unique<State>(std::move(limits))) {
   Http::SetOffline(false);
   Http::SetServer(Url());
 }

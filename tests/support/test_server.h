@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "server/listener.h"
+#include "server/passwords.h"
 
 class Api;
 
 /// The real local server on a free loopback port, with the game pointed at it. Any path can be made to misbehave.
 class TestServer {
  public:
-  TestServer();
+  /// The limits on guessing passwords are the server's own unless a test gives others.
+  explicit TestServer(GuessLimits limits = {});
   ~TestServer();
 
   const std::string& Url() const;

@@ -49,6 +49,7 @@ class JsonRequest::Connection {
   Parser parse;
   OnFailure failure;
   std::shared_ptr<JsonConnectionStatus> status;
+  std::shared_ptr<std::string> serverError;
 
  private:
   using enum JsonConnectionStatus;
@@ -58,7 +59,10 @@ class JsonRequest::Connection {
     if (!IsJson(http.Text())) return End(JsonLack, "JsonLack", failure);
     const std::optional<Parsed> reply = parse(http.Text());
     if (!reply) Log::Error("Jsonのデシリアライズに失敗 : \n{}", ReplyToLog(http.Text()));
-    if (!reply || !reply->envelope.eof || !reply->envelope.error.empty()) return End(Failure, "Failure", failure);
+    if (!reply || !reply->envelope.eof || !reply->envelope.error.empty()) {
+      if (reply) *serverError = reply->envelope.error;
+      return End(Failure, "Failure", failure);
+    }
     End(Success, "Success", reply->deliver);
   }
 
@@ -78,8 +82,9 @@ JsonRequest::JsonRequest(const std::string& url, Parser parse, OnFailure failure
     Log::Error("urlが設定されていません。");
     return;
   }
-  const std::shared_ptr<Connection> connection(new Connection{
-      HttpRequest(url, ToForm(fields)), RequestToLog(url, fields), std::move(parse), std::move(failure), status});
+  const std::shared_ptr<Connection> connection(new Connection{HttpRequest(url, ToForm(fields)),
+                                                              RequestToLog(url, fields), std::move(parse),
+                                                              std::move(failure), status, serverError});
   JsonThread::Get().StartRoutine(Connection::ConnectThread(connection));
 }
 

@@ -19,6 +19,9 @@ class JsonRequest {
 
   bool IsComplete() const { return CurrentStatus() != JsonConnectionStatus::Connecting; }
   JsonConnectionStatus CurrentStatus() const { return *status; }
+  /// The `error` of a reply that refused the request, and empty for any other end. It is the server's wording: match
+  /// it against what you know, and never show it as it stands.
+  const std::string& ServerError() const { return *serverError; }
 
  protected:
   /// A reply that has been read: its envelope, and the call that hands the whole record to the caller.
@@ -33,6 +36,7 @@ class JsonRequest {
  private:
   class Connection;
   std::shared_ptr<JsonConnectionStatus> status = std::make_shared<JsonConnectionStatus>();
+  std::shared_ptr<std::string> serverError = std::make_shared<std::string>();
 };
 
 /// One request to the server, sent when it is made. It runs to its end, across scenes, whether or not it is kept.

@@ -23,6 +23,8 @@ class Pending {
   }
   /// Empty unless the request succeeded.
   const std::optional<T>& Reply() const { return *reply; }
+  /// Why the server refused the request, in its own words; see `JsonRequest::ServerError`.
+  const std::string& ServerError() const { return request.ServerError(); }
 
  private:
   std::shared_ptr<std::optional<T>> reply = std::make_shared<std::optional<T>>();

@@ -52,12 +52,14 @@ Routine ChangeForm::AskAboutPassword(std::string password) {
   co_await right.Ended();
   if (right.Reply() == true) {
     buttonCover->Hide();
+  } else if (right.Reply()) {
+    Reject(Text::TransferWrongPassword);
   } else {
-    Reject(right.Reply() ? Text::TransferWrongPassword : Text::TransferNoAnswer);
+    Reject(LockoutText(right.ServerError()).value_or(Text::TransferNoAnswer));
   }
 }
 
-void ChangeForm::Reject(TextKey message) const { errorMessege->SetText(message); }
+void ChangeForm::Reject(Caption message) const { errorMessege->SetText(std::move(message)); }
 
 void SaveDataIDDialog::OnEnable() {
   ChangeForm::OnEnable();

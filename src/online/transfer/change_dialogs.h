@@ -29,7 +29,7 @@ class ChangeForm : public TransferForm {
   virtual Routine AskServer() = 0;
   /// Uncovers the button if the password is right.
   Routine AskAboutPassword(std::string password);
-  void Reject(TextKey message) const;
+  void Reject(Caption message) const;
 
  private:
   Routine CheckEntries();

@@ -6,6 +6,7 @@
 #include "engine/ui/text_field.h"
 #include "online/clients/user.h"
 #include "online/request/pending.h"
+#include "online/transfer/transfer_menu.h"
 #include "online/transfer/used_takeover.h"
 #include "online/transfer/user_save_data.h"
 #include "shell/navigation/old_main_manager.h"
@@ -71,6 +72,7 @@ Routine SaveDataReception::Receive(std::string id, std::string password) {
   const Pending<TakeoverJson> fetch(
       [&](auto keep) { return client.TransferData(SaveData::GenerateId, id, password, keep); });
   co_await fetch.Ended();
+  if (const std::optional<Caption> lockout = LockoutText(fetch.ServerError())) co_return Refuse(*lockout);
   if (!fetch.Reply()) co_return Fail();
   if (fetch.Reply()->savedata_var > SaveData::SaveDataVer) {
     ver_receive_text->SetText(VersionText(fetch.Reply()->savedata_var));
@@ -96,9 +98,9 @@ void SaveDataReception::SetBusy(bool busy) const {
   OldMainManager::SetBackLock = busy;
 }
 
-void SaveDataReception::Refuse(TextKey message) const {
+void SaveDataReception::Refuse(Caption message) const {
   SetBusy(false);
-  text->SetText(message);
+  text->SetText(std::move(message));
 }
 
 void SaveDataReception::Fail() const {

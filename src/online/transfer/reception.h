@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/ui/label.h"
 #include "shell/text/localization.h"
 
 class Button;
-class Label;
 class TextField;
 
 /// The receive screen: fetches a save by its ID and password and puts it in place of this device's.
@@ -32,7 +32,7 @@ class SaveDataReception : public Component {
  private:
   Routine Receive(std::string id, std::string password);
   void SetBusy(bool busy) const;
-  void Refuse(TextKey message) const;
+  void Refuse(Caption message) const;
   void Fail() const;
   void Complete() const;
 };

@@ -1,5 +1,7 @@
 #include "online/transfer/takeover.h"
 
+#include <charconv>
+
 #include "data/save_data.h"
 #include "engine/core/log.h"
 #include "online/clients/user.h"
@@ -11,6 +13,13 @@ namespace {
 
 /// In characters. The ID is shown, and the game's own have at most eight.
 constexpr std::size_t kLongestName = 64;
+
+/// The server's words: "too many wrong passwords; try again in 90 s".
+constexpr std::string_view kLockoutStart = "too many wrong passwords";
+constexpr std::string_view kWaitStart = "; try again in ";
+constexpr std::string_view kWaitEnd = " s";
+/// A longer wait than this is no figure to show a player.
+constexpr std::chrono::seconds kLongestLockout = std::chrono::hours(24);
 
 template <class Callback, class... Args>
 void Call(const Callback& callback, const Args&... args) {
@@ -46,6 +55,19 @@ void StoreText(const char* key, const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<Lockout> Lockout::Read(std::string_view error) {
+  if (!error.starts_with(kLockoutStart)) return std::nullopt;
+  std::string_view rest = error.substr(kLockoutStart.size());
+  if (!rest.starts_with(kWaitStart) || !rest.ends_with(kWaitEnd)) return Lockout{};
+  rest = rest.substr(kWaitStart.size(), rest.size() - kWaitStart.size() - kWaitEnd.size());
+  long long seconds = 0;
+  const auto [end, failed] = std::from_chars(rest.data(), rest.data() + rest.size(), seconds);
+  if (failed != std::errc() || end != rest.data() + rest.size() || seconds < 0 || seconds > kLongestLockout.count()) {
+    return Lockout{};
+  }
+  return Lockout{std::chrono::seconds(seconds)};
+}
 
 void TakeoverDto::Read(const JsonReader& json) {
   json.Field("uid", uid);

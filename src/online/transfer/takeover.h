@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "online/request/json_controller.h"
@@ -27,6 +29,15 @@ struct TakeoverJson : JsonBase {
   int savedata_var = -1;
 
   void Read(const JsonReader& json);
+};
+
+/// The server's refusal to check a password after too many wrong ones.
+struct Lockout {
+  /// Until it checks one again, when the server said so plainly.
+  std::optional<std::chrono::seconds> wait;
+
+  /// Reads a refused request's `error`; none unless it speaks of a lockout.
+  static std::optional<Lockout> Read(std::string_view error);
 };
 
 /// The client of the save-transfer service. It keeps this device's uid and transfer ID, and never a password.

@@ -7,6 +7,14 @@
 
 using QL::Takeover;
 
+std::optional<Caption> LockoutText(std::string_view serverError) {
+  const std::optional<QL::Lockout> lockout = QL::Lockout::Read(serverError);
+  if (!lockout) return std::nullopt;
+  if (!lockout->wait) return Text::TransferLockedOut;
+  const int minutes = std::max(1, static_cast<int>(std::chrono::ceil<std::chrono::minutes>(*lockout->wait).count()));
+  return [minutes] { return Localization::Format(Text::TransferLockedOutFor, minutes); };
+}
+
 void SaveDataDialogManager::SelectDialog() const {
   saveDialog->Hide();
   saveChangeDialog->Hide();
@@ -32,6 +40,7 @@ Routine TransferForm::Submit(QL::Pending<QL::TakeoverJson> request) {
   co_await request.Ended();
   sendingDialog->Hide();
   sddm->ChangeText();
+  failureText->SetText(LockoutText(request.ServerError()).value_or(Text::TransferNotSent));
   request.Reply() ? Close() : CheckAgain();
   OldMainManager::DialogActive(true, request.Reply() ? completeDialog : failureDialog);
 }

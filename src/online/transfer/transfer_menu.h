@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/label.h"
 #include "online/request/pending.h"
 #include "online/transfer/takeover.h"
+#include "shell/text/localization.h"
 
-class Label;
+/// What to tell the player of a request that the server refused after too many wrong passwords; none for any other
+/// failure, whose message stays that of the dialog.
+std::optional<Caption> LockoutText(std::string_view serverError);
 
 /// The transfer menu, whose button registers the save or, once it is registered, changes its ID or password.
 class SaveDataDialogManager : public Component {
@@ -24,6 +28,7 @@ class TransferForm : public Component {
  public:
   Ref<SaveDataDialogManager> sddm;
   Ref<Node> sendingDialog, completeDialog, failureDialog;
+  Ref<Label> failureText;
 
   void Close() const;
 

@@ -12,9 +12,14 @@ Node& AddCaptioned(Node& body, Caption caption) {
 }
 
 Dialog AddNotice(Node& canvas, std::string name, Caption title, Color color, std::string_view icon, Caption message) {
+  Dialog dialog = AddNotice(canvas, std::move(name), std::move(title), color, icon);
+  dialog.Message(std::move(message));
+  return dialog;
+}
+
+Dialog AddNotice(Node& canvas, std::string name, Caption title, Color color, std::string_view icon) {
   Dialog dialog(canvas, std::move(name), std::move(title), color);
   AddImage(dialog.Body(), Icon(icon), Vec2(56), color);
-  dialog.Message(std::move(message));
   return dialog;
 }
 

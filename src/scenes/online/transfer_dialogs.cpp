@@ -25,6 +25,8 @@ struct Shared {
   SaveDataDialogManager& menu;
   Node& loading;
   Node& failure;
+  /// The failure's message, which says why.
+  Label& failureText;
 };
 
 /// A line under a field, for a complaint or a spinner.
@@ -59,9 +61,8 @@ Node& AddCover(const PushButton& button) {
   return Fill(cover.GetNode());
 }
 
-Node& AddResult(Node& canvas, std::string name, bool good, TextKey message) {
-  Dialog dialog = AddNotice(canvas, std::move(name), good ? Text::TransferDone : Text::Error, good ? kGreen : kRed,
-                            good ? "check" : "warning", message);
+Node& AddComplete(Node& canvas, TextKey message) {
+  Dialog dialog = AddNotice(canvas, "completeDialog", Text::TransferDone, kGreen, "check", message);
   dialog.Acknowledge(Text::Ok);
   return dialog.Root();
 }
@@ -72,7 +73,8 @@ Form& AddForm(Dialog& dialog, const Shared& shared, TextKey done) {
   form.sddm = shared.menu;
   form.sendingDialog = shared.loading;
   form.failureDialog = shared.failure;
-  form.completeDialog = AddResult(shared.canvas, "completeDialog", true, done);
+  form.failureText = shared.failureText;
+  form.completeDialog = AddComplete(shared.canvas, done);
   dialog.CloseButton(CloserName(dialog.Root().name), [&form] { form.Close(); });
   return form;
 }
@@ -212,8 +214,10 @@ void AddSection(Dialog& dialog, TextKey heading, TextKey guide) {
 Dialog BuildTransferDialogs(Node& canvas) {
   Dialog dialog(canvas, "transferDialog", Text::Transfer);
   auto& menu = dialog.Root().Add<SaveDataDialogManager>();
-  const Shared shared{canvas, menu, AddLoading(canvas),
-                      AddResult(canvas, "failureDialog", false, Text::TransferNotSent)};
+  Dialog failure = AddNotice(canvas, "failureDialog", Text::Error, kRed, "warning");
+  Label& failureText = failure.Message(Text::TransferNotSent);
+  failure.Acknowledge(Text::Ok);
+  const Shared shared{canvas, menu, AddLoading(canvas), failure.Root(), failureText};
   menu.saveDialog = BuildRegisterDialog(shared);
   menu.saveChangeDialog = BuildChangeDialogs(shared);
   const Dialog receive = BuildReceiveDialog(shared);
