@@ -374,7 +374,7 @@ TEST_F(LockedOut, EveryDialogThatChecksAPasswordSaysSoInEachLanguage) {
   EXPECT_FALSE(CanPress("UpdateNameButton"));
   driver.Run("expect-text Too many wrong passwords. Please try again in 3 min.");
   const std::pair<Language::LANGUAGE, std::string> translations[] = {
-      {Language::Japanese, "パスワードの誤りが多すぎます。3分後"},
+      {Language::Japanese, "パスワードの誤りが多すぎます。3分後にお試しください"},
       {Language::Chinese, "密码错误次数过多，请3分钟后再试"}};
   for (const auto& [language, text] : translations) {
     SaveData::LanguageKey = language;
