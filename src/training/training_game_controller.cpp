@@ -103,6 +103,7 @@ bool TrainingGameController::ServerIsPlayer() const { return menu == Menu::Tutor
 void TrainingGameController::PauseButton() {
   GameControllerBase::PauseButton();
   if (!countEnd) pause = true;  // The clock waits for the countdown.
+  if (!PauseDialog->IsActiveSelf()) QuitStayed();
 }
 
 void TrainingGameController::TrainingEnd() {

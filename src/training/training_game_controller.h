@@ -107,6 +107,8 @@ class TrainingGameController : public GameControllerBase {
   void EndDrill();
   /// Judges the drill, once, if it has ended.
   void GameEndCheck();
+  /// A player who resumes after a quit whose ad never closed plays on, and the drill is judged after all.
+  void QuitStayed();
 
   void Result();
   void ClearCheck(bool clear);
@@ -120,4 +122,5 @@ class TrainingGameController : public GameControllerBase {
 
   bool countEnd = false;     ///< The countdown is over.
   bool resultCheck = false;  ///< The drill has been judged, or quit.
+  bool quitHeld = false;     ///< `resultCheck` is held by a quit that has not left yet.
 };

@@ -109,9 +109,18 @@ void TrainingGameController::StageSelectButton() { LeaveTo(SceneName::StageSelec
 
 void TrainingGameController::PauseStageSelectButton() {
   // The ball flies on while the scene fades, and must not bring a second result.
-  if (!std::exchange(resultCheck, true)) SendResult();
+  if (!std::exchange(resultCheck, true)) {
+    SendResult();
+    quitHeld = true;
+  }
   ForgetContinues();
   StageSelectButton();
+}
+
+void TrainingGameController::QuitStayed() {
+  if (!std::exchange(quitHeld, false)) return;
+  resultCheck = false;
+  GameEndCheck();  // The drill may have ended while the exit was on its way.
 }
 
 void TrainingGameController::TrainingResetButton() {

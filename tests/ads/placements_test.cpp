@@ -88,7 +88,9 @@ TEST_P(AdFaults, AVideoPaysAtMostOnceAndGivesTheGameBack) {
 TEST_P(AdFaults, AnExitLeadsOutAtTheSecondPressAtTheLatestAndCostsOneLife) {
   const Ref<Node> scene = Scenes::Root().Children().front().get();
   const int lives = SaveData::LifeCount;
-  game.Run("back\n until shown PauseDialog\n tap SceneReset\n wait 2");
+  game.Run("back\n until shown PauseDialog\n tap SceneReset");
+  const double pressed = Time::Now();
+  game.Run("wait 2");
   ASSERT_EQ(Runtime::IsCovered(), row.showsCard);
   if (row.showsCard) {
     game.Wait(20);
@@ -97,7 +99,15 @@ TEST_P(AdFaults, AnExitLeadsOutAtTheSecondPressAtTheLatestAndCostsOneLife) {
   }
   game.Wait(11);
   ExpectFree();
-  if (scene) game.Run("tap SceneReset\n wait 2");
+  if (scene) {
+    EXPECT_EQ(Time::scale, 0) << "the match is given back paused";
+    EXPECT_TRUE(game.Shows("PauseDialog"));
+    // The second service counts its own wait for an answer in game time.
+    if (!second) {
+      EXPECT_LE(Time::Now() - pressed, 1.05) << "the match ran on behind the ad's wait";
+    }
+    game.Run("tap SceneReset\n wait 2");
+  }
   EXPECT_FALSE(scene);
   ExpectFree();
   EXPECT_EQ(SaveData::LifeCount, lives - 1);

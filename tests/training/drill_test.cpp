@@ -3,6 +3,7 @@
 #include "data/save_data.h"
 #include "drive/driver.h"
 #include "drive/saves.h"
+#include "drive/sight.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/mobile_ads.h"
@@ -280,6 +281,25 @@ TEST(DrillResult, ARetryThatHasToBePressedAgainIsPaidAndCountedOnce) {
   EXPECT_EQ(SaveData::PointCount, 0);
   EXPECT_EQ(SaveData::LifeCount, 4);
   EXPECT_EQ(SaveData::TrainingPlayCount, 1);
+}
+
+TEST(DrillResult, AQuitWhoseAdNeverClosesGivesTheDrillBackPausedAndStillJudgesIt) {
+  MobileAds::fault = AdFault::NeverCloses;
+  Gym gym;
+  FinishRequests();
+  gym.StartStage(kBreak9);
+  gym.AwaitFeed();
+  gym.Run("back\n tap PauseStageSelectButton");
+  const double quit = Time::Now();
+  const float left = Gym::Controller().time;
+  gym.Run("tap CloseInterstitial\n wait 12");
+  EXPECT_EQ(Time::scale, 0);
+  EXPECT_NEAR(Time::Now(), quit, 1.05) << "the drill ran on behind the ad's wait";
+  EXPECT_EQ(Gym::Controller().time, left);
+  EXPECT_TRUE(FindVisible("PauseDialog"));
+
+  gym.Run("tap PauseButton\n wait 1\n back\n tap TrainingEnd\n until shown continueDialog");
+  EXPECT_EQ(Drill::CointinueCount, 0);
 }
 
 TEST(DrillResult, EachDrillIsPostedOnceWhenItIsFinal) {

@@ -33,8 +33,10 @@ bool AdInterstitial::IsReady() const {
 }
 
 void AdInterstitial::Show(Action closedAction) {
+  const float found = std::exchange(Time::scale, 1.f);
   if (!Instance) return RunOnce(closedAction);
-  Time::scale = 1;
+  // A call that replaces an exit still on its way keeps what the first one found.
+  if (!Instance->wait.IsCounting() || !Instance->adClosedAction) Instance->foundScale = found;
   Instance->adClosedAction = std::move(closedAction);
   if (!Instance->IsReady()) return RunOnce(Instance->adClosedAction);
   Instance->adReady = false;
@@ -46,6 +48,9 @@ Routine AdInterstitial::ShowRoutine() {
   co_await Seconds(kShowDelay);
   if (!ServerSave::IsUseIronSource) {
     adLauncher->ShowAd();
+    // Game time stands still under the ad, and so it does while this service keeps the player waiting for one that
+    // does not open, or does not say that it has closed. The second service needs the time for its own wait.
+    if (adClosedAction) Time::scale = foundScale;
   } else if (IronSourceManager::Instance) {
     IronSourceManager::Instance->ShowInterstitial(WhileAlive([this](bool) { adClosed = true; }));
   }
@@ -53,12 +58,17 @@ Routine AdInterstitial::ShowRoutine() {
 
 void AdInterstitial::Update() {
   if (std::exchange(adClosed, false)) {
+    if (adClosedAction) Time::scale = 1;  // As for an action that runs at once.
     RunOnce(adClosedAction);
     AdWait::Release();
   }
   if (wait.RunsOut(Time::kStep)) {  // Unscaled: a show sets the time going again in any case.
-    // The exit muted the sound, and its action, which would bring it back, has not run.
-    if (adClosedAction) SoundMuteRelease();
+    if (adClosedAction) {
+      // The player stays, so the game is given back as the exit found it: paused, if it was, and with the sound
+      // that the exit muted, since the action that would bring it back has not run.
+      Time::scale = foundScale;
+      SoundMuteRelease();
+    }
     Log::Info("AdInterstitial 終了");
   }
 }

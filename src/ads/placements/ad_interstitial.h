@@ -10,8 +10,9 @@ class AdInterstitial : public QL::Ad::AdEventBase {
 
   Ref<QL::Ad::AdLauncher> adLauncher;
 
-  /// Shows an ad and runs `closedAction` when it has closed; with no ad ready, or no placement, runs it at once.
-  /// If the ad never closes the player stays, with the sound back on, and the next call finds no ad.
+  /// Shows an ad and runs `closedAction`, with the time going, when it has closed; with no ad ready, or no placement,
+  /// runs it at once. If the ad never closes the player stays, with the sound back on and the game as the call found
+  /// it, paused if it was, and the next call finds no ad.
   static void Show(Action closedAction);
 
   void OnAdLoaded() override { adReady = true; }
@@ -30,4 +31,6 @@ class AdInterstitial : public QL::Ad::AdEventBase {
   bool adClosed = false;
   Action adClosedAction;
   AdWait wait;
+  /// The time scale before the show set the time going.
+  float foundScale = 1;
 };

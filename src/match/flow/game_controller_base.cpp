@@ -66,7 +66,6 @@ void GameControllerBase::TitleButton() {
 }
 
 void GameControllerBase::AdShow(Action endAction) {
-  Time::scale = 1;
   SoundMuteSet();
   AdInterstitial::Show([endAction = std::move(endAction)] {
     endAction();
