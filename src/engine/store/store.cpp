@@ -1,5 +1,8 @@
 #include "engine/store/store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <optional>
 #include <set>
@@ -18,9 +21,16 @@ struct State {
   std::set<std::string> changed;
   fs::path path;  ///< Empty while the store lives in memory only.
   std::optional<int> framesToCommit;
-  bool failing = false;
+  Store::Trouble trouble = Store::Trouble::None;
   bool frozen = false;
+  /// What was read from a damaged file, which the next commit replaces whole rather than writes into.
+  std::optional<Store::Salvage> salvage;
+  bool replacing = false;
+  /// Where the damaged file was set aside, once it has been.
+  fs::path aside;
 };
+
+Store::Trouble simulated = Store::Trouble::None;
 
 State& state() {
   static State instance;
@@ -41,19 +51,40 @@ void Put(std::string_view key, T value) {
   state().changed.emplace(key);
 }
 
-/// Moves a damaged file, and its journal, to a name that is still free.
-bool SetAside(const fs::path& file) {
+/// Links a damaged file, and moves its journal, to a name that is still free, so that the file can be replaced.
+fs::path SetAside(const fs::path& file) {
   std::error_code error;
   std::string aside = file.string() + ".damaged";
   for (int number = 2; fs::exists(aside, error); ++number) aside = file.string() + ".damaged" + std::to_string(number);
-  fs::rename(file, aside, error);
-  if (error) {
-    Log::Error("It cannot be set aside ({}), so nothing will be saved in this run", error.message());
-    return false;
-  }
+  fs::create_hard_link(file, aside, error);
+  if (error) fs::copy_file(file, aside, error);
+  if (error) throw StoreFile::SystemError("the damaged file cannot be set aside", error);
   fs::rename(file.string() + "-journal", aside + "-journal", error);
-  Log::Warn("It was set aside as {}; starting afresh", aside);
-  return true;
+  Log::Warn("The damaged save file was set aside as {}", aside);
+  return aside;
+}
+
+/// So that a rename in the folder outlives a loss of power.
+void SyncFolder(const fs::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;
+  fsync(handle);
+  close(handle);
+}
+
+/// Writes everything into a fresh file and puts that in the place of the damaged one, which is set aside first.
+void Replace(State& store) {
+  const fs::path fresh = store.path.string() + ".fresh";
+  std::error_code error;
+  fs::remove(fresh, error);
+  fs::remove(fresh.string() + "-journal", error);
+  StoreFile(fresh).Write(store.changed, store.values);
+  if (store.aside.empty() && fs::exists(store.path, error)) store.aside = SetAside(store.path);
+  fs::rename(fresh, store.path, error);
+  if (error) throw StoreFile::SystemError("the fresh save file cannot take the damaged one's place", error);
+  SyncFolder(store.path.parent_path());
+  if (!store.aside.empty()) store.salvage->damagedFile = store.aside;
+  store.replacing = false;
 }
 
 }  // namespace
@@ -108,15 +139,26 @@ void Store::Freeze() { state().frozen = true; }
 
 void Store::Open(const fs::path& file) {
   Close();
+  State& store = state();
+  store.path = file;
   std::error_code ignored;
   try {
-    if (fs::exists(file, ignored)) state().values = StoreFile(file).ReadAll();
+    if (fs::exists(file, ignored)) store.values = StoreFile(file).ReadAll();
+    return;
   } catch (const StoreFile::Error& error) {
     if (error.busy) throw std::runtime_error("another program is using the save file " + file.string());
     Log::Error("The save file {} cannot be read: {}", file.string(), error.what());
-    if (!SetAside(file)) return;
   }
-  state().path = file;
+  try {
+    store.values = StoreFile(file).Salvage();
+  } catch (const StoreFile::Error& error) {
+    Log::Error("Nothing of it can be read: {}", error.what());
+  }
+  Log::Warn("{} values of it could still be read and are kept", store.values.size());
+  store.salvage = Salvage{store.values.size(), file};
+  store.replacing = true;
+  for (const auto& [key, value] : store.values) store.changed.insert(key);
+  Commit();
 }
 
 void Store::Close() { state() = {}; }
@@ -128,19 +170,31 @@ void Store::EndFrame() {
 bool Store::Commit() {
   State& store = state();
   store.framesToCommit.reset();
-  if (store.changed.empty() || store.path.empty()) return true;
+  // Even an empty fresh file takes the place of a damaged one, which is never written into.
+  if ((store.changed.empty() && !store.replacing) || store.path.empty()) return true;
   try {
+    if (simulated != Trouble::None) throw StoreFile::Error("as asked", false, simulated);
     // Opened for each commit, so that a disk which was read-only a moment ago gets a fresh try.
-    StoreFile(store.path).Write(store.changed, store.values);
+    if (store.replacing) {
+      Replace(store);
+    } else {
+      StoreFile(store.path).Write(store.changed, store.values);
+    }
   } catch (const StoreFile::Error& error) {
-    if (!store.failing)
+    if (store.trouble == Trouble::None)
       Log::Error("Saving to {} failed and will be tried again: {}", store.path.string(), error.what());
-    store.failing = true;
+    store.trouble = error.trouble;
     store.framesToCommit = kRetryFrames;
     return false;
   }
-  if (store.failing) Log::Info("Saving works again");
-  store.failing = false;
+  if (store.trouble != Trouble::None) Log::Info("Saving works again");
+  store.trouble = Trouble::None;
   store.changed.clear();
   return true;
 }
+
+const std::optional<Store::Salvage>& Store::Salvaged() { return state().salvage; }
+
+Store::Trouble Store::CommitTrouble() { return state().trouble; }
+
+void Store::Simulate(Trouble trouble) { simulated = trouble; }

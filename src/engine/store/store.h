@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,6 +14,16 @@ class Store {
  public:
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
+
+  /// Why changes cannot be written.
+  enum class Trouble { None, DiskFull, NoPermission, Unwritable };
+
+  /// What opening a damaged file kept of it.
+  struct Salvage {
+    std::size_t keptValues = 0;
+    /// Where the damaged file lies: set aside beside the store, or still in its place while it cannot be moved.
+    std::filesystem::path damagedFile;
+  };
 
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
@@ -32,7 +43,8 @@ class Store {
   /// Ignores every later change, so that nothing writes into a store that was emptied for good.
   static void Freeze();
 
-  /// Replaces the contents with those of `file`. A damaged file is set aside under another name.
+  /// Replaces the contents with those of `file`. Of a damaged file every value that still reads is kept: they go into a
+  /// fresh file, which takes its place, and the damaged one is set aside under another name, never overwritten.
   static void Open(const std::filesystem::path& file);
   /// Forgets the file and the contents, without committing.
   static void Close();
@@ -40,4 +52,12 @@ class Store {
   static void EndFrame();
   /// Writes every change now. On failure the changes are kept for another try.
   static bool Commit();
+
+  /// Set from `Open` of a damaged file until the next `Open` or `Close`.
+  static const std::optional<Salvage>& Salvaged();
+  /// Why the last commit failed, while changes wait to be written; `None` once one succeeds.
+  static Trouble CommitTrouble();
+  /// Makes every commit fail as that trouble would, until it is `None` again, so that what the player is told can be
+  /// tried out.
+  static void Simulate(Trouble trouble);
 };

@@ -1,15 +1,18 @@
 #include "engine/store/store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "engine/store/pref.h"
 #include "engine/store/profile.h"
@@ -19,6 +22,51 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Fills a file with that many values, and then overwrites the named leaves of its table, counted in key order, with
+/// noise. Returns the values on the pages that are left whole, as the file's own page statistics tell.
+Store::Values WriteAndDamage(const fs::path& file, int count, std::initializer_list<int> leaves) {
+  Store::Open(file);
+  for (int i = 0; i < count; ++i) Store::SetInt("key" + std::to_string(i), i);
+  for (int i = 0; i < count; i += 50) Store::SetText("text" + std::to_string(i), std::string(i % 700, 'x'));
+  if (!Store::Commit()) throw std::runtime_error("cannot write the fixture");
+  Store::Values whole = Store::All();
+  Store::Close();
+
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* pages = nullptr;
+  sqlite3_prepare_v2(db, "SELECT pagetype, pageno, ncell FROM dbstat WHERE name = 'prefs' ORDER BY path", -1, &pages,
+                     nullptr);
+  std::vector<std::pair<int, int>> leafPages;  // Number and cells of each leaf, in key order.
+  int interior = 0;
+  while (sqlite3_step(pages) == SQLITE_ROW) {
+    const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(pages, 0));
+    if (type == "leaf") leafPages.emplace_back(sqlite3_column_int(pages, 1), sqlite3_column_int(pages, 2));
+    interior += type == "internal";
+  }
+  sqlite3_finalize(pages);
+  sqlite3_close(db);
+  if (interior != 1) throw std::runtime_error("the fixture needs a table of one root above its leaves");
+
+  // In key order, each leaf's rows come before the root's row that divides it from the next leaf.
+  std::set<int> damaged(leaves);
+  std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+  std::mt19937 random(7);
+  auto entry = whole.begin();
+  for (int leaf = 0; leaf < std::ssize(leafPages); ++leaf) {
+    const auto [page, cells] = leafPages[leaf];
+    for (int cell = 0; cell <= cells && entry != whole.end(); ++cell) {
+      entry = damaged.contains(leaf) && cell < cells ? whole.erase(entry) : std::next(entry);
+    }
+    if (!damaged.contains(leaf)) continue;
+    std::string noise(4096, '\0');
+    for (char& byte : noise) byte = static_cast<char>(random());
+    bytes.seekp(std::streamoff(page - 1) * 4096);
+    bytes.write(noise.data(), std::ssize(noise));
+  }
+  return whole;
+}
 
 class StoreOnDisk : public testing::Test {
  protected:
@@ -58,15 +106,80 @@ TEST_F(StoreOnDisk, SaveWritesTheWholeFrameAtItsEndAndEachValueKeepsItsKind) {
 TEST_F(StoreOnDisk, ADamagedFileIsSetAsideAndNeverOverwritten) {
   std::ofstream(file) << "this is not a database";
   Store::Open(file);
+  EXPECT_EQ(Store::Salvaged()->keptValues, 0U);
   for (int i = 0; i < 2000; ++i) Store::SetInt("key" + std::to_string(i), i);
   ASSERT_TRUE(Store::Commit());
 
   const auto half = fs::file_size(file) / 2;
   fs::resize_file(file, half);
   Store::Open(file);
-  EXPECT_TRUE(Store::All().empty());
+  EXPECT_GT(Store::All().size(), 100U) << "the first half still reads";
+  EXPECT_LT(Store::All().size(), 2000U);
+  for (const auto& [key, value] : Store::All()) ASSERT_EQ("key" + std::to_string(std::get<int>(value)), key);
   EXPECT_EQ(fs::file_size(folder / "save.db.damaged"), 22U);
   EXPECT_EQ(fs::file_size(folder / "save.db.damaged2"), half);
+  EXPECT_EQ(Store::Salvaged()->damagedFile, folder / "save.db.damaged2");
+}
+
+TEST_F(StoreOnDisk, ADamagedPageCostsOnlyItsOwnRowsAndTheRestGoesIntoAFreshFile) {
+  Store::Close();
+  const Store::Values expected = WriteAndDamage(file, 4000, {0, 3, 5, 9});
+  const std::string damagedBytes = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+
+  Store::Open(file);
+  EXPECT_EQ(Store::All(), expected);
+  EXPECT_GT(expected.size(), 3000U);
+  EXPECT_EQ(Store::Salvaged()->keptValues, expected.size());
+  EXPECT_EQ(Store::Salvaged()->damagedFile, folder / "save.db.damaged");
+  EXPECT_EQ(OnDisk(), expected) << "the fresh file is whole";
+  std::ifstream aside(folder / "save.db.damaged", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damagedBytes);
+  EXPECT_FALSE(fs::exists(folder / "save.db.fresh"));
+}
+
+TEST_F(StoreOnDisk, ADamagedFileStaysInPlaceUntilAFreshOneCanBeWritten) {
+  Store::Close();
+  const Store::Values expected = WriteAndDamage(file, 2000, {2});
+  const auto damagedSize = fs::file_size(file);
+  Store::Simulate(Store::Trouble::NoPermission);
+  Store::Open(file);
+  EXPECT_EQ(Store::All(), expected);
+  EXPECT_EQ(Store::CommitTrouble(), Store::Trouble::NoPermission);
+  EXPECT_EQ(Store::Salvaged()->damagedFile, file);
+  EXPECT_EQ(fs::file_size(file), damagedSize);
+  Store::SetInt("coins", 5);
+
+  Store::Simulate(Store::Trouble::None);
+  for (int frame = 0; frame < 600; ++frame) Store::EndFrame();
+  EXPECT_EQ(Store::CommitTrouble(), Store::Trouble::None);
+  EXPECT_EQ(Store::Salvaged()->damagedFile, folder / "save.db.damaged");
+  EXPECT_EQ(fs::file_size(folder / "save.db.damaged"), damagedSize);
+  EXPECT_EQ(OnDisk(), Store::All());
+  EXPECT_EQ(Store::GetInt("coins"), 5);
+}
+
+TEST(StoreTrouble, TheCauseOfAFailedWriteIsWhatThePlayerIsTold) {
+  using enum Store::Trouble;
+  const struct {
+    int result, systemError;
+    Store::Trouble trouble;
+  } cases[] = {{SQLITE_FULL, 0, DiskFull},
+               {SQLITE_IOERR_WRITE, ENOSPC, DiskFull},
+               {SQLITE_IOERR_WRITE, EFBIG, DiskFull},
+               {SQLITE_IOERR_WRITE, EDQUOT, DiskFull},
+               {SQLITE_READONLY, 0, NoPermission},
+               {SQLITE_CANTOPEN, EACCES, NoPermission},
+               {SQLITE_IOERR_WRITE, EROFS, NoPermission},
+               {SQLITE_IOERR_ACCESS, EPERM, NoPermission},
+               {SQLITE_READONLY_DIRECTORY, 0, NoPermission},
+               {SQLITE_IOERR_FSYNC, EIO, Unwritable},
+               {SQLITE_CANTOPEN, EISDIR, Unwritable}};
+  for (auto [result, systemError, trouble] : cases) {
+    EXPECT_EQ(StoreFile::TroubleOf(result, systemError), trouble) << result << " " << systemError;
+  }
 }
 
 TEST_F(StoreOnDisk, AFullDiskKeepsTheLastSaveAndTheCommitIsTriedAgain) {
@@ -83,10 +196,12 @@ TEST_F(StoreOnDisk, AFullDiskKeepsTheLastSaveAndTheCommitIsTriedAgain) {
   const bool committed = Store::Commit();
   setrlimit(RLIMIT_FSIZE, &roomy);
   EXPECT_FALSE(committed);
+  EXPECT_EQ(Store::CommitTrouble(), Store::Trouble::DiskFull);
   EXPECT_EQ(OnDisk(), (Store::Values{{"coins", 1}}));
 
   for (int frame = 0; frame < 600; ++frame) Store::EndFrame();
   EXPECT_EQ(OnDisk(), Store::All());
+  EXPECT_EQ(Store::CommitTrouble(), Store::Trouble::None);
 }
 
 TEST_F(StoreOnDisk, AWriterKilledAtAnyMomentLeavesAWholeCommit) {
