@@ -110,7 +110,19 @@ void PrepareSave(Driver& driver, Words& words) {
   if (kind == "finished") return WriteFinishedSave();
   if (kind == "garbage") return WriteGarbageSave(driver.random);
   if (kind == "every-ad") return WriteAdListOfEveryAd();
-  if (kind != "new") throw DriveError("the save is new, finished, garbage or every-ad");
+  if (kind == "damaged") return WriteDamagedSave();
+  if (kind != "new") throw DriveError("the save is new, finished, garbage, damaged or every-ad");
+}
+
+/// Lets every commit of the store fail for a reason, as a full or locked disk would, or work again.
+void Saving(Driver&, Words& words) {
+  const std::string outcome = words.Next();
+  if (outcome == "works") return Store::Simulate(Store::Trouble::None);
+  if (outcome != "fails") throw DriveError("saving works or fails");
+  const std::map<std::string, Store::Trouble> reasons{{"full", Store::Trouble::DiskFull},
+                                                      {"denied", Store::Trouble::NoPermission},
+                                                      {"broken", Store::Trouble::Unwritable}};
+  Store::Simulate(words.NextOf(reasons));
 }
 
 void Open(Driver& driver, Words& words) {
@@ -228,6 +240,7 @@ using Command = void (*)(Driver&, Words&);
 const std::map<std::string, Command> kCommands = {
     {"set", Set},
     {"save", PrepareSave},
+    {"saving", Saving},
     {"boot", [](Driver& driver, Words& words) { driver.Boot(words.AtEnd() ? "Title" : words.Next()); }},
     {"open", Open},
     {"stage", Stage},

@@ -8,6 +8,7 @@
 #include "data/save_data.h"
 #include "drive/driver.h"
 #include "engine/core/assets.h"
+#include "engine/store/profile.h"
 #include "engine/store/store.h"
 #include "shell/sound/sound_manager.h"
 
@@ -71,6 +72,21 @@ void WriteGarbage(const std::string& key, const Store::Value& like, RandomSource
   if (const auto* text = std::get_if<std::string>(&value)) Store::SetText(key, *text);
 }
 
+/// Overwrites every fifth page of the file, from the fourth on, as a failing disk might: pages that hold rows.
+void DamagePages(const std::filesystem::path& file) {
+  std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+  std::array<unsigned char, 2> size{};
+  bytes.seekg(16);
+  bytes.read(reinterpret_cast<char*>(size.data()), size.size());
+  const std::streamoff pageSize = size[0] << 8 | size[1], pages = std::filesystem::file_size(file) / pageSize;
+  if (pageSize < 512 || pages < 5) throw DriveError("the save is too small to damage");
+  const std::string noise(pageSize, '\x5a');
+  for (std::streamoff page = 4; page <= pages; page += 5) {
+    bytes.seekp((page - 1) * pageSize);
+    bytes.write(noise.data(), pageSize);
+  }
+}
+
 }  // namespace
 
 void WriteFinishedSave() {
@@ -108,3 +124,12 @@ std::string AdListOfEveryAd() {
 }
 
 void WriteAdListOfEveryAd() { Store::SetText("AdManager.LastData", R"({"adList": )" + AdListOfEveryAd() + "}"); }
+
+void WriteDamagedSave() {
+  WriteFinishedSave();
+  if (!Store::Commit()) throw DriveError("the save cannot be written");
+  const std::filesystem::path file = Profile::StorePath();
+  Store::Close();
+  DamagePages(file);
+  Store::Open(file);
+}

@@ -15,3 +15,5 @@ void WriteGarbageSave(RandomSource& random);
 void WriteAdListOfEveryAd();
 /// The rows of that list, as a JSON array for a server's content.
 std::string AdListOfEveryAd();
+/// Writes a finished save, damages a few of its file's pages and opens it again, as the game's next start would.
+void WriteDamagedSave();

@@ -4,12 +4,47 @@
 #include "ads/att_manager.h"
 #include "engine/scene/node.h"
 #include "scenes/ads/ad_placements.h"
+#include "scenes/kit/page.h"
 #include "scenes/kit/scene_fade.h"
 #include "scenes/props/rackets.h"
 #include "shell/boot/att_first.h"
 #include "shell/boot/load_cushion.h"
 #include "shell/boot/main_manager.h"
+#include "shell/boot/save_trouble_notice.h"
 #include "shell/navigation/old_main_manager.h"
+#include "text/saving.h"
+
+using namespace Theme;
+
+namespace {
+
+/// Under the menus' header and a match's scores, clear of the banner and of the main controls.
+constexpr float kStripTop = 94;
+constexpr Vec2 kStripSize{330, 48};
+
+/// The strip that says that progress is not being saved. It takes no touch, so it stops no control beneath it.
+void AddSaveTroubleNotice(Node& parent) {
+  Node& canvas = AddCanvas(parent, CanvasOrder::kNotice);
+  canvas.name = "SaveTroubleNotice";
+  auto& notice = canvas.Add<SaveTroubleNotice>();
+
+  Box& plate = Place(AddBox(canvas, kStripSize, kRed.WithAlpha(0.94f), kStripSize.y / 2),
+                     {0, 400 - kStripTop - kStripSize.y / 2});
+  plate.bottomColor = kCoral;
+  Node& strip = plate.GetNode();
+  strip.name = "saveTroubleStrip";
+  strip.Hide();
+  notice.strip = strip;
+
+  Node& row = Fill(AddRow(strip, kStripSize.y, {.gap = 10, .padding = {16, 16, 0, 0}, .across = Align::Center}));
+  AddImage(row, Icon("warning"), Vec2(26), kWhite);
+  Node& lines = Grow(AddColumn(row, {.gap = 0, .across = Align::Stretch, .fit = true}));
+  AddLabel(lines, Text::SaveTrouble, 16).GetNode().size.y = 20;
+  notice.reasonText = AddLabel(lines, "", 14, kMist);
+  notice.reasonText->GetNode().size.y = 18;
+}
+
+}  // namespace
 
 void BuildAttScene(Node& root) {
   Node& step = root.AddChild("ATT");
@@ -22,6 +57,7 @@ void BuildMainScene(Node& root) {
 
   Node& boot = root.AddChild("MainManager");
   AddPersistentAds(boot.Add<MainManager>());
+  AddSaveTroubleNotice(boot);
   boot.Add<GoogleAnalyticsManager>();
   BuildRacketModelManager(root);
 }

@@ -64,6 +64,8 @@ namespace CanvasOrder {
 
 inline constexpr int kScene = 0;
 inline constexpr int kBanner = 10;
+/// What the player must know on every screen, such as that progress is not being saved.
+inline constexpr int kNotice = 15;
 inline constexpr int kFade = 20;
 inline constexpr int kLoading = 30;
 inline constexpr int kFullScreenAd = 40;

@@ -6,6 +6,7 @@
 #include "shell/title/market_induction.h"
 #include "shell/title/title_manager.h"
 #include "text/common.h"
+#include "text/saving.h"
 #include "text/title.h"
 
 using namespace Theme;
@@ -91,4 +92,16 @@ Node& BuildExitDialog(Node& canvas) {
   exit.urlButton = link.Root();
   exit.buttonText = link.Title();
   return dialog.Root();
+}
+
+void BuildDamagedSaveNotice(Node& canvas, TitleManager& title) {
+  Dialog dialog(canvas, "damagedSaveDialog", Text::DamagedSaveTitle, kRed);
+  title.damagedSaveDialog = dialog.Root();
+  AddEmblem(dialog, Icon("warning"), 58, kGold);
+  title.damagedSaveText = dialog.Message("");
+  Node& well = AddColumn(dialog.Body(), {.padding = {12, 12, 10, 10}, .fit = true});
+  DressAsWell(well);
+  title.damagedSaveProgress = AddParagraph(well, "", kBody);
+  title.damagedSaveFile = dialog.Note("");
+  dialog.Acknowledge(Text::Ok);
 }

@@ -11,3 +11,5 @@ Node& BuildLadderOffer(Node& canvas);
 Node& BuildUpdateContentsDialog(Node& canvas, TitleManager& title);
 void BuildUpdatePrompt(Node& canvas);
 Node& BuildExitDialog(Node& canvas);
+/// The notice of a save that was found damaged.
+void BuildDamagedSaveNotice(Node& canvas, TitleManager& title);

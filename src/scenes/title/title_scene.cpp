@@ -108,4 +108,5 @@ void BuildTitleScene(Node& root) {
   title.rateDialogTitle = BuildTitleReviewDialog(canvas);
   BuildUpdatePrompt(canvas);
   title.exitDialog = BuildExitDialog(canvas);
+  BuildDamagedSaveNotice(canvas, title);
 }

@@ -5,6 +5,7 @@
 #include "data/save_data.h"
 #include "economy/lives/life_manager.h"
 #include "economy/rackets/racket_select_manager.h"
+#include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/ui/label.h"
 #include "match/flow/game_controller_base.h"
@@ -20,11 +21,18 @@
 #include "shell/text/language.h"
 #include "shell/title/app_version.h"
 #include "shell/widgets/dialog_open_close.h"
+#include "text/saving.h"
 #include "training/tutorial/tutorial_check.h"
 
 namespace {
 
 constexpr float kReviewDelay = 0.5f;
+
+/// Whether this run has told the player of a damaged save.
+bool damagedSaveTold = false;
+
+/// A path that may break after each separator.
+std::string Breakable(const std::filesystem::path& path) { return ReplaceAll(path.string(), "/", "/\u200b"); }
 
 void StartTutorialAt(int step) {
   TrainingGameController::TutorialNumber = step;
@@ -44,6 +52,7 @@ void TitleManager::Start() {
   OldMainManager::NewSceneBackAction([this] { BackEndDialog(); });
   SoundManager::PlayMenuBgm();
   BattleSetReset();
+  OpenDamagedSaveNotice();
   OfferNextStep();
   After(kReviewDelay, [this] { CheckReview(); });
   ShowPlayerRacket();
@@ -71,6 +80,18 @@ void TitleManager::OfferNextStep() const {
     DialogQueue::Enqueue(DialogQueue::Turn::NextStep, worldTourMoveDialog, /*stacked=*/false);
     SaveData::WorldTourMove = 0;
   }
+}
+
+void TitleManager::OpenDamagedSaveNotice() const {
+  const std::optional<Store::Salvage>& salvage = Store::Salvaged();
+  if (!salvage || std::exchange(damagedSaveTold, true)) return;
+  const std::size_t kept = salvage->keptValues;
+  damagedSaveText->SetText(kept > 0 ? Localization::Format(Text::DamagedSaveKept, kept) : Text::DamagedSaveLost());
+  damagedSaveProgress->SetText(
+      Localization::Format(Text::DamagedSaveProgress, SaveData::MaxClearStage.Get(), SaveData::CoinCount.Get()));
+  damagedSaveProgress->GetNode().SetActive(kept > 0);
+  damagedSaveFile->SetText(Localization::Format(Text::DamagedSaveFile, Breakable(salvage->damagedFile)));
+  DialogQueue::Enqueue(DialogQueue::Turn::SaveNotice, damagedSaveDialog);
 }
 
 void TitleManager::CheckReview() const { rateDialogTitle->RateCheck(); }

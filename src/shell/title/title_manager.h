@@ -15,6 +15,8 @@ class TitleManager : public Component {
 
   Ref<Node> tutorialDialog, worldTourMoveDialog, tutorialSelectDialog, settingDialog, exitDialog, updateContentsDialog;
   Ref<Label> updateContentsText;
+  Ref<Node> damagedSaveDialog;
+  Ref<Label> damagedSaveText, damagedSaveProgress, damagedSaveFile;
   Ref<RateDialogTitle> rateDialogTitle;
   Ref<Node> playerRacketModel;
 
@@ -36,6 +38,10 @@ class TitleManager : public Component {
   /// Shows what is new, once per version and only when the server names the running one. A new player is spared it.
   static void UpdateDialogOpenCheck(int open, const std::string& openAppVer, const std::string& contentsSt_jp,
                                     const std::string& contentSt_en, const std::string& contentSt_ch);
+
+  /// Tells the player, once a run, that the save was damaged, what of it was kept and where the damaged file lies,
+  /// before any other dialog that the title opens on its own.
+  void OpenDamagedSaveNotice() const;
 
   /// Wipes everything saved but the user id.
   void AllReset() const;

@@ -12,61 +12,16 @@
 #include <csignal>
 #include <fstream>
 #include <random>
-#include <set>
 
 #include "engine/store/pref.h"
 #include "engine/store/profile.h"
 #include "engine/store/store_file.h"
+#include "support/damaged_save.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-/// Fills a file with that many values, and then overwrites the named leaves of its table, counted in key order, with
-/// noise. Returns the values on the pages that are left whole, as the file's own page statistics tell.
-Store::Values WriteAndDamage(const fs::path& file, int count, std::initializer_list<int> leaves) {
-  Store::Open(file);
-  for (int i = 0; i < count; ++i) Store::SetInt("key" + std::to_string(i), i);
-  for (int i = 0; i < count; i += 50) Store::SetText("text" + std::to_string(i), std::string(i % 700, 'x'));
-  if (!Store::Commit()) throw std::runtime_error("cannot write the fixture");
-  Store::Values whole = Store::All();
-  Store::Close();
-
-  sqlite3* db = nullptr;
-  sqlite3_open(file.c_str(), &db);
-  sqlite3_stmt* pages = nullptr;
-  sqlite3_prepare_v2(db, "SELECT pagetype, pageno, ncell FROM dbstat WHERE name = 'prefs' ORDER BY path", -1, &pages,
-                     nullptr);
-  std::vector<std::pair<int, int>> leafPages;  // Number and cells of each leaf, in key order.
-  int interior = 0;
-  while (sqlite3_step(pages) == SQLITE_ROW) {
-    const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(pages, 0));
-    if (type == "leaf") leafPages.emplace_back(sqlite3_column_int(pages, 1), sqlite3_column_int(pages, 2));
-    interior += type == "internal";
-  }
-  sqlite3_finalize(pages);
-  sqlite3_close(db);
-  if (interior != 1) throw std::runtime_error("the fixture needs a table of one root above its leaves");
-
-  // In key order, each leaf's rows come before the root's row that divides it from the next leaf.
-  std::set<int> damaged(leaves);
-  std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-  std::mt19937 random(7);
-  auto entry = whole.begin();
-  for (int leaf = 0; leaf < std::ssize(leafPages); ++leaf) {
-    const auto [page, cells] = leafPages[leaf];
-    for (int cell = 0; cell <= cells && entry != whole.end(); ++cell) {
-      entry = damaged.contains(leaf) && cell < cells ? whole.erase(entry) : std::next(entry);
-    }
-    if (!damaged.contains(leaf)) continue;
-    std::string noise(4096, '\0');
-    for (char& byte : noise) byte = static_cast<char>(random());
-    bytes.seekp(std::streamoff(page - 1) * 4096);
-    bytes.write(noise.data(), std::ssize(noise));
-  }
-  return whole;
-}
 
 class StoreOnDisk : public testing::Test {
  protected:
@@ -123,7 +78,7 @@ TEST_F(StoreOnDisk, ADamagedFileIsSetAsideAndNeverOverwritten) {
 
 TEST_F(StoreOnDisk, ADamagedPageCostsOnlyItsOwnRowsAndTheRestGoesIntoAFreshFile) {
   Store::Close();
-  const Store::Values expected = WriteAndDamage(file, 4000, {0, 3, 5, 9});
+  const Store::Values expected = WriteAndDamage(file, Numbered(4000), {0, 3, 5, 9});
   const std::string damagedBytes = [&] {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -142,7 +97,7 @@ TEST_F(StoreOnDisk, ADamagedPageCostsOnlyItsOwnRowsAndTheRestGoesIntoAFreshFile)
 
 TEST_F(StoreOnDisk, ADamagedFileStaysInPlaceUntilAFreshOneCanBeWritten) {
   Store::Close();
-  const Store::Values expected = WriteAndDamage(file, 2000, {2});
+  const Store::Values expected = WriteAndDamage(file, Numbered(2000), {2});
   const auto damagedSize = fs::file_size(file);
   Store::Simulate(Store::Trouble::NoPermission);
   Store::Open(file);
