@@ -54,8 +54,9 @@ class RawPages {
         std::size_t at = start + Short(pointers + 2 * cell) + (type == kIndexInterior ? 4 : 0);
         Varint(at);  // The size of the row.
         const std::size_t record = at, headerSize = Varint(at), serialType = Varint(at);
-        if (serialType < 13 || serialType % 2 == 0 || record + headerSize >= start + pageSize) continue;
+        const bool isText = serialType >= 13 && serialType % 2 == 1;
         const std::size_t begin = record + headerSize;
+        if (!isText || headerSize >= pageSize || begin >= std::min(start + pageSize, bytes.size())) continue;
         keys.push_back(bytes.substr(begin, std::min((serialType - 13) / 2, start + pageSize - begin)));
         break;
       }

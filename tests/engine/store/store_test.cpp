@@ -116,6 +116,22 @@ TEST_F(StoreOnDisk, ADamagedFileStaysInPlaceUntilAFreshOneCanBeWritten) {
   EXPECT_EQ(Store::GetInt("coins"), 5);
 }
 
+TEST_F(StoreOnDisk, AFileOfAnyBytesOpensWithoutAFault) {
+  Store::Close();
+  WriteAndDamage(file, Numbered(1500), {});
+  std::ifstream in(file, std::ios::binary);
+  const std::string whole(std::istreambuf_iterator<char>(in), {});
+  std::mt19937 random(3);
+  for (int round = 0; round < 40; ++round) {
+    std::string bytes = whole;
+    for (int flip = 0; flip < 1 << (round % 12); ++flip) bytes[random() % bytes.size()] = static_cast<char>(random());
+    if (round % 5 == 0) bytes.resize(random() % bytes.size());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_NO_THROW(Store::Open(file)) << round;
+    EXPECT_NO_THROW(OnDisk()) << "what was kept reads whole, in round " << round;
+  }
+}
+
 TEST(StoreTrouble, TheCauseOfAFailedWriteIsWhatThePlayerIsTold) {
   using enum Store::Trouble;
   const struct {
