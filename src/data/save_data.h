@@ -38,6 +38,8 @@ struct SaveData {
   static inline const Pref<int> FirstWorldTour{"FirstWorldTourSave", 0};
   static inline const Pref<int> RankingPlayCount{"RankingPlayCountSave", 0};
   static inline const Pref<int> WorldTourMove{"WorldTourMoveSave", 0};  ///< 1 makes the title offer the ladder.
+  /// 1 from the win that opens the second league until the player has seen the news of it.
+  static inline const Pref<int> NewWorldTourOpen{"NewWorldTourOpenSave", 0};
 
   // The stage course and the computer battle
   static inline const Pref<int> MaxClearStage{"MaxClearStageSave", 0, {0, 1000}};

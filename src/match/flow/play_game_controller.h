@@ -45,9 +45,6 @@ class PlayGameController : public MatchControllerBase {
   /// The offer of coins on the table for a video, and the word that they are there.
   Ref<Node> videoDialog, videoEndDialog;
 
-  /// This win has opened the ladder's second league.
-  bool newWorldTourOpen = false;
-
   void Start() override;
   void ServeHit() override;
 
@@ -65,7 +62,8 @@ class PlayGameController : public MatchControllerBase {
   void SceneReset();
   /// Back to the screen on which this match was chosen. A match that is still running is posted as quit.
   void SelectButton();
-  /// To be called when a dialog over the result has closed: the news of the second league waits for that.
+  /// To be called when a dialog over the result has closed: the news of the second league waits for that, and comes
+  /// with each result until the player has seen it.
   void DialogCloseNextCheck();
 
  private:

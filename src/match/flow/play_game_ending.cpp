@@ -13,6 +13,7 @@
 #include "online/clients/game_history.h"
 #include "shell/navigation/old_main_manager.h"
 #include "shell/navigation/scene_change.h"
+#include "shell/widgets/follow_up.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void PlayGameController::Result() {
 }
 
 void PlayGameController::DialogCloseNextCheck() {
-  if (std::exchange(newWorldTourOpen, false)) newWorldOpenDialog->Show();
+  if (SaveData::NewWorldTourOpen == 1) FollowUp::Show(*newWorldOpenDialog, [] { SaveData::NewWorldTourOpen = 0; });
 }
 
 void PlayGameController::SendResult() const {

@@ -45,7 +45,7 @@ void PointManager::WorldRunkingResult() const {
   if (EnemyRacket::setNumber < SaveData::PlayerRankingNumber) return;  // A rung already passed.
   const int beaten = ++SaveData::PlayerRankingNumber;
   RacketOpen(beaten, RacketData::UnLockNumber, *gameController->racketOpenDialog, true);
-  gameController->newWorldTourOpen = beaten == MstData::kLeagueSize;
+  if (beaten == MstData::kLeagueSize) SaveData::NewWorldTourOpen = 1;
 }
 
 void PointManager::Continue() {

@@ -5,6 +5,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/match/celebration.h"
 #include "scenes/match/play_dialogs.h"
+#include "shell/navigation/scene_change.h"
 #include "shell/sound/play_sound.h"
 #include "text/common.h"
 #include "text/result.h"
@@ -90,6 +91,7 @@ Node& AddAfterword(Node& canvas, Result& result, Ref<Node> prizes) {
   return AddLayerWhile(canvas, "Afterword", [&result, prizes, shownFor = 0.f]() mutable {
     if (result.GetNode().IsActive()) shownFor += Time::kStep;
     const auto isShowing = [](const auto& prize) { return prize->IsActive(); };
-    return shownFor > ResultCard::kReadingTime && !(prizes && std::ranges::any_of(prizes->Children(), isShowing));
+    return shownFor > ResultCard::kReadingTime && !(prizes && std::ranges::any_of(prizes->Children(), isShowing)) &&
+           SceneChange::IsInView();
   });
 }

@@ -35,5 +35,5 @@ class ResultCard : public Dialog {
 };
 
 /// A layer for dialogs that follow a result, such as the review prompts. It holds them back until the result has been
-/// read and no child of `prizes` is showing.
+/// read and no child of `prizes` is showing, and whenever the player is on the way out or an ad lies over the scene.
 Node& AddAfterword(Node& canvas, Result& result, Ref<Node> prizes = {});

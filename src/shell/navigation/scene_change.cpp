@@ -1,7 +1,9 @@
 #include "shell/navigation/scene_change.h"
 
+#include "engine/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "shell/boot/main_manager.h"
 
 namespace {
 
@@ -68,4 +70,9 @@ bool SceneLoader::IsActive() { return SceneLoaderThread::Get().IsActive(); }
 void SceneChange::FadeCanvasGroup(std::string_view sceneName) {
   if (SceneLoader::IsActive()) return;
   SceneLoader::ChangeScene(sceneName, effectTemplate ? &effectTemplate(Scenes::Root()) : nullptr);
+}
+
+bool SceneChange::IsInView() {
+  const Ref<Node> overlay = MainManager::Instance ? MainManager::Instance->loadingObject : Ref<Node>();
+  return !SceneLoader::IsActive() && !Runtime::IsCovered() && !(overlay && overlay->IsActive());
 }

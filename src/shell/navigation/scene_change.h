@@ -54,6 +54,9 @@ class SceneChange {
   /// Fades out, loads the scene and fades in. Touches and the back key are swallowed from this call until the end.
   static void FadeCanvasGroup(std::string_view sceneName);
   static void FadeCanvasGroup(SceneName scene) { FadeCanvasGroup(NameOf(scene)); }
+  /// The scene is there for the player to see: it is not on its way out, and no ad, nor the overlay that waits for
+  /// one, lies over it.
+  static bool IsInView();
 
   static inline Template<SceneChangeEffect::FadeCanvasGroup> effectTemplate;
 };

@@ -8,6 +8,7 @@
 #include "online/clients/feed_back.h"
 #include "shell/review/review_wording.h"
 #include "shell/widgets/dialog_open_close.h"
+#include "shell/widgets/follow_up.h"
 #include "text/title.h"
 
 namespace {
@@ -30,9 +31,9 @@ bool SecondRateDialog::RateCheck(bool won) {
 bool SecondRateDialog::Initialize(bool won) {
   const bool due = ServerSecondRateUseFlg != 0 && SaveData::SecondAppRateCount >= ServerSecondRateCountMax;
   if (!won || !due || SaveData::SecondAppRateFlg == 1) return false;
-  SaveData::SecondAppRateFlg = 1;
-  dialog1->Show();
   LanguageSet();
+  // Asked once the player has seen it: one who leaves the result before it comes is asked after another win.
+  FollowUp::Show(*dialog1, [] { SaveData::SecondAppRateFlg = 1; });
   return true;
 }
 
