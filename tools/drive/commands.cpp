@@ -9,6 +9,7 @@
 #include "drive/autoplay/autoplayer.h"
 #include "drive/autoplay/balance.h"
 #include "drive/autoplay/drill_balance.h"
+#include "drive/autoplay/stage_balance.h"
 #include "drive/course_player.h"
 #include "drive/driver.h"
 #include "drive/measure.h"
@@ -212,6 +213,11 @@ void BalanceUntouched(Driver& driver, Words& words) {
   PlayUntouchedDrills(driver, first, last, tries, *driver.answers);
 }
 
+void BalanceStages(Driver& driver, Words& words) {
+  const int first = words.NextNumber<int>(), last = words.NextNumber<int>(), tries = words.NextNumber<int>();
+  PlayCourseMatches(driver, first, last, tries, *driver.answers);
+}
+
 void PlayStages(Driver& driver, Words& words) {
   const int first = words.NextNumber<int>(), last = words.NextNumber<int>();
   TourStages(driver, first, last);
@@ -258,6 +264,7 @@ const std::map<std::string, Command> kCommands = {
     {"balance", Balance},
     {"balance-drills", BalanceDrills},
     {"balance-untouched", BalanceUntouched},
+    {"balance-stages", BalanceStages},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, words.NextNumber()); }},
     {"go-home", [](Driver& driver, Words&) { GoHome(driver); }},
     {"tour-scenes", [](Driver& driver, Words& words) { TourScenes(driver, words.NextNumber<int>()); }},

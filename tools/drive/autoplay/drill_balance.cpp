@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include "data/mst_data.h"
-#include "data/racket_data.h"
-#include "data/save_data.h"
 #include "drive/autoplay/autoplayer.h"
+#include "drive/autoplay/stage_balance.h"
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
 #include "match/flow/continue_offer.h"
@@ -20,14 +19,6 @@ namespace {
 constexpr std::array kDrillNames{"break", "snipe", "spin", "rally"};
 /// More than the countdown and the last rally take.
 constexpr double kSpareSeconds = 30;
-
-int EquipProgressRacket(int stageNumber) {
-  const auto isEarned = [stageNumber](int unlockStage) { return unlockStage < stageNumber; };
-  const auto index = static_cast<int>(std::ranges::count_if(RacketData::UnLockNumberStage, isEarned)) - 1;
-  SaveData::PlayerSelectRacket = index;
-  RacketData::Load(MstData::RacketMsts.at(index));
-  return index;
-}
 
 /// Plays the drill that has been started until it is judged.
 const TrainingGameController& AwaitJudgement(Driver& driver) {
