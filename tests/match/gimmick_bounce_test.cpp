@@ -103,6 +103,10 @@ TEST(GimmickBounce, OnlyTheHalfLandedOnSlidesAndTheNetSpansBothAtTheirStops) {
 
 TEST(GimmickBounce, ABankKicksTheBallInwardsAndUnsettlesTheComputer) {
   TrickCourt table(Slope);
+  // The computer's returns land on the flat lane, which the still view of a stage shows whole.
+  for (const float x : {table.ai.AimSidePositionRight, -table.ai.AimSidePositionLeft}) {
+    EXPECT_NEAR(TableHeightAt({x, 0, -1}).value_or(0), kTableHeight, 1e-4f) << x;
+  }
   ASSERT_TRUE(table.LandsAt(0.2f, 1));
   EXPECT_FALSE(table.court.enemy.irregularBound);
   ASSERT_TRUE(table.LandsAt(0.6f, 1));
