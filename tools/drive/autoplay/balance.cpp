@@ -9,8 +9,9 @@
 
 namespace {
 
-/// Longer than any wait between two points.
-constexpr double kLongestLull = 15;
+/// Longer than the waits of a few points in a row that nobody hit a ball in, such as missed tosses at deuce, each with
+/// its umpire's call and serve banner.
+constexpr double kLongestLull = 40;
 
 void PlayMatch(Driver& driver, Tally& tally) {
   Scenes::Load("Game");
