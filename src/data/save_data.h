@@ -108,6 +108,8 @@ struct SaveData {
   static inline const Pref<int> TotalLogin{"TotalLoginSave", 0};
   static inline const Pref<int> FirstLoginAction{"FirstLoginActionSave", 0};
   static inline const Pref<int> LoginBonusGetCheck{"LoginBonusGetCheckSave", 0};
+  /// 1 from a bonus paid until the player has seen its receipt, which the title shows again until then.
+  static inline const Pref<int> LoginBonusUnseen{"LoginBonusUnseenSave", 0, {0, 1}};
 
   /// 1 when the racket is owned.
   static int RacketOpenLoad(int racketID);

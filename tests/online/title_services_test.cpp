@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "online/settings/general_controller.h"
+#include "shell/navigation/scene_change.h"
 #include "support/test_server.h"
 
 namespace {
@@ -284,4 +285,72 @@ TEST_F(TitleServices, TheContactFormDraftsAMailOnceItHasAnAddress) {
                                   Device::AppVersion()));
 }
 
+/// A dialog that the title opens on its own, and what tells whether it still counts as unseen.
+struct Turn {
+  const char* name;
+  const char* dialog;
+  /// Makes the dialog due for a returning player, before the game boots.
+  void (*prepare)(TestServer& server);
+  /// A stored value that the dialog's sight changes, or should leave alone; -1 where none is stored.
+  int (*seen)();
+  int unseenValue, seenValue;
+};
+
+constexpr auto kNothingStored = [] { return -1; };
+
+class LeavingTheTitle : public TitleServices, public testing::WithParamInterface<Turn> {};
+
+const Turn kTurns[] = {
+    {"UpdatePrompt", "updateDialog",
+     [](TestServer& server) {
+       server.SetContent("generalList", R"([{"id": 1, "int1": 1, "string1": "99.0", "string3": "Please update"}])");
+     },
+     kNothingStored, -1, -1},
+    {"WhatIsNew", "updateContentsDialog",
+     [](TestServer& server) {
+       server.SetContent("generalList", fmt::format(R"([{{"id": 12, "int1": 1, "string1": "{}", "string3": "New"}}])",
+                                                    Device::AppVersion()));
+     },
+     [] { return SaveData::UpdateContentsVer.Get() == Device::AppVersion() ? 1 : 0; }, 0, 1},
+    {"LoginBonus", "loginBonusDialog", [](TestServer&) { SaveData::LoginBonusGetDate = ""; },
+     [] { return SaveData::LoginBonusUnseen.Get(); }, 1, 0},
+    {"Ladder", "worldTourMoveDialog", [](TestServer&) { SaveData::WorldTourMove = 1; },
+     [] { return SaveData::WorldTourMove.Get(); }, 1, 0},
+    {"OnceOnlyOffer", "incentiveDialog",
+     [](TestServer& server) {
+       server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "interval": -1, "title": "News",
+                                               "url": "https://example.com/news"}])");
+     },
+     kNothingStored, -1, -1},
+    {"Review", "rateDialog",
+     [](TestServer&) {
+       SaveData::AppRateFlg = 0;
+       SaveData::TitleAppRateCount = 4;
+     },
+     [] { return SaveData::TitleAppRateCount.Get(); }, 5, 5},
+};
+
 }  // namespace
+
+TEST_P(LeavingTheTitle, ADialogLeftUnseenShowsNothingDuringTheFadeAndComesAtTheNextVisit) {
+  const Turn& turn = GetParam();
+  SaveData::FirstStageSelect = 1;
+  turn.prepare(server);
+  int coveredPictures = 0;
+  driver.stepped.Add([&] {
+    if (!SceneChange::IsInView() && FindVisible(turn.dialog)) ++coveredPictures;
+  });
+
+  // The player leaves while the title's first dialog still waits for its replies to settle.
+  driver.Run("boot\n wait 0.45\n tap StageSelectButton\n until scene StageSelect\n wait 1");
+  EXPECT_EQ(turn.seen(), turn.unseenValue) << "counted as shown while the player was away";
+  const int coins = SaveData::CoinCount;
+
+  driver.Run(fmt::format("tap TitleButton\n until scene Title\n until shown {}\n wait 1", turn.dialog));
+  EXPECT_EQ(coveredPictures, 0) << "the dialog showed during a fade";
+  EXPECT_EQ(turn.seen(), turn.seenValue);
+  EXPECT_EQ(SaveData::CoinCount.Get(), coins) << "a bonus paid twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(TitleTurns, LeavingTheTitle, testing::ValuesIn(kTurns),
+                         [](const auto& test) { return std::string(test.param.name); });

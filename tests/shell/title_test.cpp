@@ -131,8 +131,8 @@ TEST_F(Title, WhatIsNewShowsOncePerVersionAndNeverToANewPlayer) {
     SaveData::TutorialPlay = tutorialPlay;
     SaveData::UpdateContentsVer = before;
     TitleManager::UpdateDialogOpenCheck(open, named, "", "New rackets", "");
-    EXPECT_EQ(SaveData::UpdateContentsVer.Get(), after);
     ASSERT_EQ(Shows("updateContentsDialog"), shows) << named << " after " << before;
+    EXPECT_EQ(SaveData::UpdateContentsVer.Get(), after);
     if (shows)
       driver.Run("expect-text New rackets\n tap CloseUpdateContentsDialog\n until hidden updateContentsDialog");
   }

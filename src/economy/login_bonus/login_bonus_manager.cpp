@@ -37,7 +37,14 @@ void LoginBonusIcon::Show(Look look) const {
 }
 
 void LoginBonusManager::Start() {
-  if (SaveData::TutorialPlay == 1) LoginBonusJudge();
+  if (SaveData::TutorialPlay != 1) return;
+  // A bonus is paid the moment it is due, but the player may have left before its receipt came on screen.
+  const int paidDay = SaveData::ContinuousLoginSub;
+  if (SaveData::LoginBonusUnseen == 1 && paidDay > 0) {
+    lastGetCoinNum = LoginBonusList[paidDay - 1];
+    ShowReceipt(paidDay);
+  }
+  LoginBonusJudge();
 }
 
 void LoginBonusManager::LoginBonusJudge() {
@@ -66,6 +73,7 @@ void LoginBonusManager::LoginBonusGet() {
   SaveData::FirstLoginAction = 1;
   SaveData::VideoLifeCount = ServerSave::LifeVideoMax;
   SaveData::CoinCount += lastGetCoinNum;
+  SaveData::LoginBonusUnseen = 1;
   Store::Save();
   Log::Info("【ログインボーナス】{}を{}個入手", Text::BonusCoin(), lastGetCoinNum);
 
@@ -83,8 +91,10 @@ void LoginBonusManager::ShowReceipt(int day) {
   for (int i = 0; i < kDays; ++i) {
     loginBonusIconArray[i].Show(i < day - 1 ? LoginBonusIcon::Look::Received : LoginBonusIcon::Look::Open);
   }
-  DialogQueue::Enqueue(DialogQueue::Turn::Gift, loginBonusDialog);
-  StartRoutine(Stamp(day));
+  DialogQueue::Enqueue(DialogQueue::Turn::Gift, loginBonusDialog, /*stacked=*/true,
+                       [] { SaveData::LoginBonusUnseen = 0; });
+  stamp.Stop();  // A receipt left unseen gives way to today's.
+  stamp = StartRoutine(Stamp(day));
 }
 
 Routine LoginBonusManager::Stamp(int day) {

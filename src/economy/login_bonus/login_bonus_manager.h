@@ -46,4 +46,5 @@ class LoginBonusManager : public Component {
   void GetItem();
 
   int lastGetCoinNum = 0;
+  RoutineHandle stamp;
 };

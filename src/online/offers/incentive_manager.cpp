@@ -33,8 +33,8 @@ void IncentiveManager2::Start() {
 }
 
 void IncentiveManager2::DefaultSet(const QL::IncentiveJson& reply) {
-  if (std::exchange(Shown, true)) return;
-  incentiveDto = QL::Incentive::Judge(reply.incentiveList, spot);
+  if (!std::exchange(Shown, true)) unseen = QL::Incentive::Judge(reply.incentiveList, spot);
+  incentiveDto = unseen;
   if (incentiveDto) ShowDilog();
 }
 
@@ -46,7 +46,7 @@ void IncentiveManager2::ShowDilog() {
   noButtonText->SetText(offer.textNg.empty() ? Text::No() : offer.textNg);
   ShowPay(*coinText, Gift::kCoins, offer);
   ShowPay(*pointText, Gift::kPoints, offer);
-  DialogQueue::Enqueue(DialogQueue::Turn::Offer, incentiveDialog);
+  DialogQueue::Enqueue(DialogQueue::Turn::Offer, incentiveDialog, /*stacked=*/true, [] { unseen.reset(); });
 }
 
 void IncentiveManager2::Yes() {

@@ -21,7 +21,10 @@ class IncentiveManager2 : public Component {
   void Start() override;
 
  private:
+  /// The first list of this run has been judged.
   static inline bool Shown = false;
+  /// The offer that it chose, until the player has seen it: the next visit shows it again rather than judge anew.
+  static inline std::optional<QL::IncentiveDto> unseen;
 
   void DefaultSet(const QL::IncentiveJson& reply);
   void ShowDilog();

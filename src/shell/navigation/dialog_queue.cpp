@@ -5,7 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/net/http.h"
 #include "shell/navigation/old_main_manager.h"
+#include "shell/navigation/scene_change.h"
 #include "shell/widgets/dialog_open_close.h"
+#include "shell/widgets/follow_up.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ struct Entry {
   DialogQueue::Turn turn;
   Ref<Node> dialog;
   bool stacked;
+  Action onSeen;
 };
 
 std::vector<Entry> waiting;
@@ -32,9 +35,9 @@ bool HasSettled() {
 
 }  // namespace
 
-void DialogQueue::Enqueue(Turn turn, Ref<Node> dialog, bool stacked) {
+void DialogQueue::Enqueue(Turn turn, Ref<Node> dialog, bool stacked, Action onSeen) {
   if (!dialog || IsWaiting(*dialog) || (showing.Get() == dialog.Get() && showing->IsActiveSelf())) return;
-  waiting.push_back({turn, dialog, stacked});
+  waiting.push_back({turn, dialog, stacked, std::move(onSeen)});
 }
 
 bool DialogQueue::IsWaiting(const Node& dialog) {
@@ -50,10 +53,16 @@ void DialogQueue::NewScene() {
 
 void DialogQueue::Update() {
   std::erase_if(waiting, [](const Entry& entry) { return !entry.dialog; });
-  if (waiting.empty() || (showing && showing->IsActiveSelf()) || DialogOpenClose::AnyShown() || !HasSettled()) return;
+  if (waiting.empty() || (showing && showing->IsActiveSelf()) || DialogOpenClose::AnyShown() || !HasSettled() ||
+      !SceneChange::IsInView()) {
+    return;
+  }
   const auto next = std::ranges::min_element(waiting, {}, &Entry::turn);  // The first of the earliest kind.
-  const Entry entry = *next;
+  Entry entry = std::move(*next);
   waiting.erase(next);
   showing = entry.dialog;
-  entry.stacked ? OldMainManager::DialogActive(true, entry.dialog) : DialogOpenClose::Show(*entry.dialog);
+  Node& dialog = *entry.dialog;
+  FollowUp::Show(dialog, std::move(entry.onSeen), [&] {
+    entry.stacked ? OldMainManager::DialogActive(true, entry.dialog) : DialogOpenClose::Show(dialog);
+  });
 }

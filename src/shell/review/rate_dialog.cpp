@@ -47,11 +47,14 @@ RateDialog::Wording RateDialog::ServerWording() const {
 void RateDialog::RestartCount() const { SaveData::AppRateCount = 0; }
 
 bool RateDialogTitle::RateCheck() {
-  if (ServerSave::TitleRateDialogActive == 0 || std::exchange(TitleRateShownFlg, true)) return false;
-  ++SaveData::TitleAppRateCount;
-  if (SaveData::AppRateFlg != 0 || SaveData::TitleAppRateCount < ServerSave::TitleRateDialogShowCount) return false;
-  // The queue puts it on the back key's stack when its turn comes.
-  DialogQueue::Enqueue(DialogQueue::Turn::Review, GetNode());
+  if (ServerSave::TitleRateDialogActive == 0) return false;
+  if (!std::exchange(TitleRateShownFlg, true)) {
+    ++SaveData::TitleAppRateCount;
+    titleRateDue = SaveData::AppRateFlg == 0 && SaveData::TitleAppRateCount >= ServerSave::TitleRateDialogShowCount;
+  }
+  if (!titleRateDue) return false;
+  // The queue puts it on the back key's stack when its turn comes. Left unseen, it asks at the next visit instead.
+  DialogQueue::Enqueue(DialogQueue::Turn::Review, GetNode(), /*stacked=*/true, [] { titleRateDue = false; });
   return true;
 }
 

@@ -33,12 +33,15 @@ class RateDialog : public Component {
 /// The same request on the title, which counts runs instead of matches.
 class RateDialogTitle : public RateDialog {
  public:
-  /// Counts this run, and opens the dialog when it is due. Acts once per run.
+  /// Counts this run once, and opens the dialog when it is due: once in a run, at the first visit that shows it.
   bool RateCheck();
 
  private:
   Wording ServerWording() const override;
   void RestartCount() const override;
 
+  /// This run has been counted.
   static inline bool TitleRateShownFlg = false;
+  /// The count of this run asked for the dialog, and the player has not seen it yet.
+  static inline bool titleRateDue = false;
 };

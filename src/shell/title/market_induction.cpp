@@ -31,8 +31,7 @@ void MarketInduction::Update() {
     Log::Info("【アプリ情報】 最新版");
     return;
   }
-  ShowFlg = true;
-  DialogQueue::Enqueue(DialogQueue::Turn::UpdateNotice, dialogObject, /*stacked=*/false);
+  DialogQueue::Enqueue(DialogQueue::Turn::UpdateNotice, dialogObject, /*stacked=*/false, [] { ShowFlg = true; });
   Log::Info("【アプリ情報】 更新あり");
 }
 

@@ -74,24 +74,25 @@ void TitleManager::BattleSetReset() {
 
 void TitleManager::OfferNextStep() const {
   if (SaveData::TutorialPlay == 0) {
-    DialogQueue::Enqueue(DialogQueue::Turn::NextStep, tutorialDialog, /*stacked=*/false);
-    TutorialCheck::SendTutorialNumber(0);
+    DialogQueue::Enqueue(DialogQueue::Turn::NextStep, tutorialDialog, /*stacked=*/false,
+                         [] { TutorialCheck::SendTutorialNumber(0); });
   } else if (SaveData::WorldTourMove == 1) {
-    DialogQueue::Enqueue(DialogQueue::Turn::NextStep, worldTourMoveDialog, /*stacked=*/false);
-    SaveData::WorldTourMove = 0;
+    DialogQueue::Enqueue(DialogQueue::Turn::NextStep, worldTourMoveDialog, /*stacked=*/false,
+                         [] { SaveData::WorldTourMove = 0; });
   }
 }
 
 void TitleManager::OpenDamagedSaveNotice() const {
   const std::optional<Store::Salvage>& salvage = Store::Salvaged();
-  if (!salvage || std::exchange(damagedSaveTold, true)) return;
+  if (!salvage || damagedSaveTold) return;
   const std::size_t kept = salvage->keptValues;
   damagedSaveText->SetText(kept > 0 ? Localization::Format(Text::DamagedSaveKept, kept) : Text::DamagedSaveLost());
   damagedSaveProgress->SetText(
       Localization::Format(Text::DamagedSaveProgress, SaveData::MaxClearStage.Get(), SaveData::CoinCount.Get()));
   damagedSaveProgress->GetNode().SetActive(kept > 0);
   damagedSaveFile->SetText(Localization::Format(Text::DamagedSaveFile, Breakable(salvage->damagedFile)));
-  DialogQueue::Enqueue(DialogQueue::Turn::SaveNotice, damagedSaveDialog);
+  DialogQueue::Enqueue(DialogQueue::Turn::SaveNotice, damagedSaveDialog, /*stacked=*/true,
+                       [] { damagedSaveTold = true; });
 }
 
 void TitleManager::CheckReview() const { rateDialogTitle->RateCheck(); }
@@ -140,9 +141,10 @@ void TitleManager::UpdateDialogOpenCheck(int open, const std::string& openAppVer
   }
   const std::string announced = SaveData::UpdateContentsVer;
   if (!announced.empty() && !AppCheck::AppDifferenceCheck(version, announced)) return;
-  SaveData::UpdateContentsVer = version;
   Instance->updateContentsText->SetText(Language::Pick(contentsSt_jp, contentSt_en, contentSt_ch));
-  DialogQueue::Enqueue(DialogQueue::Turn::WhatsNew, Instance->updateContentsDialog, /*stacked=*/false);
+  // Told once it is seen: the settings come again with the next visit of the title.
+  DialogQueue::Enqueue(DialogQueue::Turn::WhatsNew, Instance->updateContentsDialog, /*stacked=*/false,
+                       [version] { SaveData::UpdateContentsVer = version; });
 }
 
 void TitleManager::AllReset() const {
