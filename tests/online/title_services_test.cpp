@@ -119,6 +119,19 @@ TEST_F(TitleServices, TheBonusIsDueOnlyOnAnotherServerDate) {
   }
 }
 
+TEST_F(TitleServices, AReceiptLeftUnseenGivesWayToTodaysAndNoBonusIsPaidTwice) {
+  SaveData::LoginBonusGetDate = "2026-01-14 09:00:00";
+  SaveData::ContinuousLoginSub = 2;
+  SaveData::LoginBonusUnseen = 1;
+  driver.Run("boot\n until shown loginBonusDialog\n wait 1.5\n expect-text ×30");
+  EXPECT_EQ(SaveData::CoinCount.Get(), 30);
+  EXPECT_EQ(SaveData::LoginBonusUnseen.Get(), 0);
+  Load("Title");
+  driver.Wait(2);
+  EXPECT_FALSE(FindVisible("loginBonusDialog")) << "seen already";
+  EXPECT_EQ(SaveData::CoinCount.Get(), 30);
+}
+
 TEST_F(TitleServices, OnlyAVideoWatchedToItsEndDoublesTheBonus) {
   SaveData::LoginBonusGetDate = "";
   SaveData::ContinuousLoginSub = 2;

@@ -36,7 +36,15 @@ bool HasSettled() {
 }  // namespace
 
 void DialogQueue::Enqueue(Turn turn, Ref<Node> dialog, bool stacked, Action onSeen) {
-  if (!dialog || IsWaiting(*dialog) || (showing.Get() == dialog.Get() && showing->IsActiveSelf())) return;
+  if (!dialog) return;
+  if (showing.Get() == dialog.Get() && showing->IsActiveSelf()) {
+    return FollowUp::Show(*dialog, std::move(onSeen), [] {});  // What it now says is seen already.
+  }
+  const auto same = std::ranges::find(waiting, dialog.Get(), [](const Entry& entry) { return entry.dialog.Get(); });
+  if (same != waiting.end()) {
+    same->onSeen = std::move(onSeen);  // It keeps its place, and the later call knows best what it will say.
+    return;
+  }
   waiting.push_back({turn, dialog, stacked, std::move(onSeen)});
 }
 

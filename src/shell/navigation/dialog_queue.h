@@ -29,7 +29,8 @@ class DialogQueue {
   };
 
   /// Shows the dialog when its turn comes, through the back key's stack; or, when `stacked` is false, as one that the
-  /// back key passes by. A dialog that already waits or shows keeps its place, and the `onSeen` that it came with.
+  /// back key passes by. A dialog that already waits keeps its place and takes the new `onSeen`; one that already
+  /// shows stays, and its `onSeen` runs at once.
   static void Enqueue(Turn turn, Ref<Node> dialog, bool stacked = true, Action onSeen = {});
   static bool IsWaiting(const Node& dialog);
 
