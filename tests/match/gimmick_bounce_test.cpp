@@ -25,12 +25,15 @@ struct TrickCourt : PracticeCourt {
   }
 
   /// Starts a rally with a shot that has crossed the net and comes straight down at (x, z), and waits for its bounce.
-  bool LandsAt(float x, float z) {
+  bool LandsAt(float x, float z) { return LandsFrom({x, 1.1f, z}, {0, -2, 0}); }
+
+  /// The same for a shot that flies from that place at that speed.
+  bool LandsFrom(Vec3 place, Vec3 speed) {
     NewRally(true);
     ball.Hit(kGoodServe);
     EXPECT_TRUE(RunUntil([&] { return ball.Position().z > 0; }));
-    ball.GetNode().SetPosition({x, 1.1f, z});
-    ball.myRD->SetVelocity({0, -2, 0});
+    ball.GetNode().SetPosition(place);
+    ball.myRD->SetVelocity(speed);
     EXPECT_TRUE(RunUntil([&] { return umpire.landings > 0 || ball.rallyEnd; }));
     return umpire.landings > 0;
   }
@@ -58,6 +61,23 @@ TEST(GimmickBounce, TheBallFallsThroughARoundHoleAndBouncesRightBesideIt) {
   EXPECT_FALSE(table.LandsAt(0.48f + 0.11f, 0.9f + 0.11f));
   EXPECT_TRUE(table.LandsAt(0.48f + 0.16f, 0.9f + 0.16f));
   EXPECT_TRUE(table.LandsAt(0, 0.9f));
+}
+
+TEST(GimmickBounce, ABallThatMeetsTheSideOfTheTableBelowItsTopIsOut) {
+  constexpr float kBelowTop = kTableHeight - 0.01f;
+  const struct {
+    int table;
+    Vec3 place, speed;
+  } cases[] = {
+      {ForeHole, {-0.34f, kBelowTop, 1}, {2, -1, 0}},                  // the hole's long wall
+      {ForeHole, {-0.5f, kBelowTop, 0.44f}, {0, -1, -2}},              // its wall by the net
+      {0, {0.2f, kBelowTop, kTableTop.Max().y + 0.03f}, {0, -1, -2}},  // the table's end
+  };
+  for (const auto& [number, place, speed] : cases) {
+    TrickCourt table(number);
+    EXPECT_FALSE(table.LandsFrom(place, speed)) << number << " " << place.x;
+    EXPECT_EQ(table.Call(), "out") << number << " " << place.x;
+  }
 }
 
 TEST(GimmickBounce, ForeHoleLacksBothForehandCornersAndTheComputerAvoidsThePlayers) {

@@ -207,13 +207,19 @@ void BallBase::OnCollisionEnter(Collider& other) {
   irregularCheckTime = 0;
   if (rallyEnd) return;
   if (other.Tag() == TableFrame::kNetTag) netTouch = true;
-  if (other.Tag() != TableFrame::kTableTag) return;
+  if (other.Tag() != TableFrame::kTableTag || GrazesSide()) return;
 
   if (serveBoundCheck) {
     if (!bounce) Bound();
   } else if (!netOver) {
     serveBoundCheck = bounce = true;
   }
+}
+
+bool BallBase::GrazesSide() const {
+  // Only the top of the table takes a bounce. A ball that meets a side of it, the wall of a hole or the table's end,
+  // has its centre below the top and goes on falling: counted as a landing, it would drop out of reach of any racket.
+  return Position().y < TableFrame::kTop && myRD->Velocity().y <= 0;
 }
 
 void BallBase::OnCollisionExit(Collider& other) {

@@ -88,6 +88,7 @@ class BallBase : public Component {
   void NetOverCheck();
   bool BallFallCheck();
   void ServeToss();
+  bool GrazesSide() const;
   void Bound();
   void Land();
   void EndRally(Judge::BallJugle call);
