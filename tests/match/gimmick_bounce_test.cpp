@@ -101,11 +101,11 @@ TEST(GimmickBounce, OnlyTheHalfLandedOnSlidesAndTheNetSpansBothAtTheirStops) {
   RunSeconds(0.2f);
   EXPECT_FALSE(IsTable(0.03f, 1));
   EXPECT_TRUE(IsTable(-0.03f, 1)) << "the serve's own bounce moves nothing";
-  EXPECT_NEAR(netEnd(1), kNetLength / 2 + 0.05f, 1e-3f);
+  EXPECT_NEAR(netEnd(1), kNetLength / 2 + 0.03f, 1e-3f);
   EXPECT_NEAR(netEnd(-1), -kNetLength / 2, 1e-3f);
 
   // A long rally takes both halves to their stops.
-  for (int landing = 0; landing < 12; ++landing) {
+  for (int landing = 0; landing < 16; ++landing) {
     for (SlideTable* half : table.court.stage.FindAllBelow<SlideTable>()) {
       half->OnCollisionEnter(table.ball.GetNode().Get<Collider>());
     }

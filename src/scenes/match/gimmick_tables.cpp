@@ -27,7 +27,7 @@ constexpr float kForeHoleAimRight = 0.2f;
 /// still, and where the player meets the ball it shows little more than the table's width: a return sent along a bank
 /// drifts off the screen before the racket can be put under it. The banks are the player's to aim at.
 constexpr float kSlopeAim = 0.3f;
-constexpr float kSlideStep = 0.05f;
+constexpr float kSlideStep = 0.03f;
 constexpr float kNetDegreesPerSecond = 14;
 constexpr float kRollSeconds = 9;  ///< There and back.
 

@@ -18,7 +18,7 @@ constexpr Color kFrame = Color::Hex(0x2b3654);
 constexpr float kBankWidth = 0.34f, kBankDegrees = 10;
 
 constexpr float kDomeRadius = 0.085f, kDomeBounce = 0.9f;
-constexpr Vec2 kDomePlace{0.4f, 0.58f};
+constexpr Vec2 kDomePlace{0.4f, 0.3f};
 constexpr Vec3 kCushionSize{0.04f, 0.15f, 0.85f};
 constexpr float kCushionBounce = 0.8f;
 
