@@ -144,6 +144,15 @@ TEST(GimmickBounce, AShotLandsOnlyBeyondTheSwungNet) {
   EXPECT_TRUE(table.LandsAt(0.6f, 0.08f));
 }
 
+TEST(GimmickBounce, ALowReturnDownEitherLaneOfTheBumperTableClearsItsDomes) {
+  TrickCourt table(Hit);
+  table.Part<NetRotate>().SetEnabled(false);
+  for (const float x : {-0.4f, 0.4f}) {
+    EXPECT_TRUE(table.LandsFrom({x, 0.95f, 0.05f}, {0, -0.5f, 4})) << x;
+    EXPECT_GT(table.ball.Position().z, 0.5f) << x;
+  }
+}
+
 TEST(GimmickBounce, TheComputerAimsAtThePlayersHalfWhereverItHasRolled) {
   TrickCourt table(Move);
   for (int look = 0; look < 10; ++look) {
