@@ -123,8 +123,9 @@ TEST(GimmickBounce, OnlyTheHalfLandedOnSlidesAndTheNetSpansBothAtTheirStops) {
 
 TEST(GimmickBounce, ABankKicksTheBallInwardsAndUnsettlesTheComputer) {
   TrickCourt table(Slope);
-  // The computer's returns land on the flat lane, which the still view of a stage shows whole.
-  for (const float x : {table.ai.AimSidePositionRight, -table.ai.AimSidePositionLeft}) {
+  // The computer's returns land on the flat lane, which the still view of a stage shows whole, even when they curve
+  // outwards by a fifth of a metre.
+  for (const float x : {table.ai.AimSidePositionRight + 0.2f, -table.ai.AimSidePositionLeft - 0.2f}) {
     EXPECT_NEAR(TableHeightAt({x, 0, -1}).value_or(0), kTableHeight, 1e-4f) << x;
   }
   ASSERT_TRUE(table.LandsAt(0.2f, 1));
