@@ -69,8 +69,8 @@ TEST(GimmickBounce, ABallThatMeetsTheSideOfTheTableBelowItsTopIsOut) {
     int table;
     Vec3 place, speed;
   } cases[] = {
-      {ForeHole, {-0.34f, kBelowTop, 1}, {2, -1, 0}},                  // the hole's long wall
-      {ForeHole, {-0.5f, kBelowTop, 0.44f}, {0, -1, -2}},              // its wall by the net
+      {ForeHole, {-0.44f, kBelowTop, 1}, {2, -1, 0}},                  // the hole's long wall
+      {ForeHole, {-0.6f, kBelowTop, 0.44f}, {0, -1, -2}},              // its wall by the net
       {0, {0.2f, kBelowTop, kTableTop.Max().y + 0.03f}, {0, -1, -2}},  // the table's end
   };
   for (const auto& [number, place, speed] : cases) {

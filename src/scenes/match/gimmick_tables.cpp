@@ -22,7 +22,7 @@ namespace {
 
 // These decide how each table plays: run scripts/balance after changing any.
 constexpr float kHoleAim = 0.45f;
-constexpr float kForeHoleAimRight = 0.2f;
+constexpr float kForeHoleAimRight = 0.3f;
 /// The computer keeps its returns to the flat lane between the banks, with room for their curve. In a stage the view
 /// over this table stays still, and where the player meets the ball it shows little more than the table's width: a
 /// return sent along a bank drifts off the screen before the racket can be put under it. The banks are the player's

@@ -23,7 +23,7 @@ constexpr int kHoleSides = 32;
 constexpr float kCollarWidth = 0.028f;
 
 /// The forehand corner of the far half begins here, and reaches to the table's side and end.
-constexpr Vec2 kCornerStart{-0.3f, 0.4f};
+constexpr Vec2 kCornerStart{-0.4f, 0.4f};
 
 /// Covers the table with slabs, but for the gaps: band by band along it, and between the gaps within each band.
 void AddSlabsAround(Node& table, std::vector<Rect> gaps, const Texture& look) {
