@@ -84,6 +84,7 @@ TEST(GimmickBounce, ForeHoleLacksBothForehandCornersAndTheComputerAvoidsThePlaye
   TrickCourt table(ForeHole);
   EXPECT_FALSE(table.LandsAt(-0.5f, 1));
   EXPECT_TRUE(table.LandsAt(0.5f, 1));
+  EXPECT_TRUE(table.LandsAt(-0.32f, 1)) << "a lane on the backhand side of the centre is left";
   EXPECT_FALSE(IsTable(0.5f, -1));
   EXPECT_TRUE(IsTable(table.ai.AimSidePositionRight, -1));
   EXPECT_TRUE(IsTable(-table.ai.AimSidePositionLeft, -1));
