@@ -4,6 +4,7 @@
 #include "data/save_data.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
+#include "engine/scene/node.h"
 #include "engine/store/profile.h"
 #include "engine/store/store_file.h"
 #include "match/flow/game_controller_base.h"
@@ -66,6 +67,29 @@ TEST(Saving, WhileNothingCanBeWrittenEveryScreenSaysWhyAndTheSaveIsWholeOnceItCa
   driver.Run("until hidden saveTroubleStrip within 6");
   EXPECT_EQ(OnDisk(SaveData::CoinCount.Key()), Store::Value(77));
   EXPECT_EQ(OnDisk(SaveData::PointCount.Key()), Store::Value(88));
+}
+
+/// Whether two nodes of the interface cover some of the same canvas.
+bool Overlap(const Node& a, const Node& b) {
+  const auto corners = [](const Node& node) {
+    return std::pair{Vec2(node.ToWorld(Vec3(-node.size / 2.0f, 0))), Vec2(node.ToWorld(Vec3(node.size / 2.0f, 0)))};
+  };
+  const auto [aLow, aHigh] = corners(a);
+  const auto [bLow, bHigh] = corners(b);
+  return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
+}
+
+TEST(Saving, TheNoticeCoversNoControlOfTheScreenNorOfAnOpenDialog) {
+  for (const std::string opening : {"", "tap OpenSettingDialog\n wait 1"}) {
+    Driver driver;
+    driver.Run("set TutorialPlaySave int 1\n boot\n wait 1");
+    Store::Simulate(Store::Trouble::DiskFull);
+    SaveData::CoinCount = 5;
+    Store::Save();
+    driver.Run("until shown saveTroubleStrip within 1\n" + opening);
+    const Node& strip = *FindVisible("saveTroubleStrip");
+    for (const Node* control : ReachableControls()) EXPECT_FALSE(Overlap(strip, *control)) << control->name << opening;
+  }
 }
 
 TEST(Saving, TheProfileAndTheRacketInHandAreWrittenAtOnce) {

@@ -4,6 +4,8 @@
 #include "ads/att_manager.h"
 #include "engine/scene/node.h"
 #include "scenes/ads/ad_placements.h"
+#include "scenes/kit/dim.h"
+#include "scenes/kit/motion.h"
 #include "scenes/kit/page.h"
 #include "scenes/kit/scene_fade.h"
 #include "scenes/props/rackets.h"
@@ -18,9 +20,13 @@ using namespace Theme;
 
 namespace {
 
-/// Under the menus' header and a match's scores, clear of the banner and of the main controls.
+/// Under the menus' header and a match's scores, clear of the banner and of the main controls. While a dialog stands
+/// open, the header lies dimmed and out of reach behind it, so the strip moves up over it, off the dialog's own rows.
 constexpr float kStripTop = 94;
+constexpr float kStripTopOverDialog = 6;
 constexpr Vec2 kStripSize{330, 48};
+
+constexpr Vec2 StripPlace(float top) { return {0, 400 - top - kStripSize.y / 2}; }
 
 /// The strip that says that progress is not being saved. It takes no touch, so it stops no control beneath it.
 void AddSaveTroubleNotice(Node& parent) {
@@ -28,11 +34,11 @@ void AddSaveTroubleNotice(Node& parent) {
   canvas.name = "SaveTroubleNotice";
   auto& notice = canvas.Add<SaveTroubleNotice>();
 
-  Box& plate = Place(AddBox(canvas, kStripSize, kRed.WithAlpha(0.94f), kStripSize.y / 2),
-                     {0, 400 - kStripTop - kStripSize.y / 2});
+  Box& plate = Place(AddBox(canvas, kStripSize, kRed.WithAlpha(0.94f), kStripSize.y / 2), StripPlace(kStripTop));
   plate.bottomColor = kCoral;
   Node& strip = plate.GetNode();
   strip.name = "saveTroubleStrip";
+  EachFrame(strip, [&plate] { Place(plate, StripPlace(Dim::AnyShown() ? kStripTopOverDialog : kStripTop)); });
   strip.Hide();
   notice.strip = strip;
 

@@ -23,6 +23,10 @@ std::vector<int> DrawingPlace(const Node& node) {
 
 Dim::Dim(Box& veil) : veil(veil), base(veil.color), baseBottom(veil.bottomColor) {}
 
+bool Dim::AnyShown() {
+  return std::ranges::any_of(shown, [](const Dim* dim) { return dim->Darkness() > 0; });
+}
+
 void Dim::OnEnable() { shown.push_back(this); }
 
 void Dim::OnDisable() { std::erase(shown, this); }

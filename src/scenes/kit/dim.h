@@ -10,6 +10,9 @@ class Dim : public Component {
   /// `veil` is drawn with its colours as given, scaled down while another dim lies above it.
   explicit Dim(Box& veil);
 
+  /// Whether some dim darkens the screen now: a dialog or a panel stands open.
+  static bool AnyShown();
+
   /// How far it has come in, from 0 to 1: for the animation that brings it in and out.
   float strength = 1;
 
