@@ -175,10 +175,16 @@ TEST(Ads, WithoutAdaptersThePlacementsStartAfterThreeSecondsAndAnEarlierVideoJus
   EXPECT_EQ(quick.heard, "SCR");
 }
 
-TEST(Ads, AVideoThatDoesNotComeHoldsTheScreenForFifteenSecondsOfGameTime) {
-  MobileAds::fault = AdFault::NeverLoads;
+/// The racket screen, with a first ad service whose videos never load.
+class AVideoThatNeverLoads : public testing::Test {
+ protected:
+  AVideoThatNeverLoads() { game.Run("boot RacketSelect\n wait 2"); }
+
+  bool faulted = (MobileAds::fault = AdFault::NeverLoads, true);  // Before the game starts its services.
   Driver game;
-  game.Run("boot RacketSelect\n wait 2");
+};
+
+TEST_F(AVideoThatNeverLoads, HoldsTheScreenForFifteenSecondsOfGameTime) {
   const VideoRequest request;
   game.Wait(5);
   Time::scale = 0;  // As a pause would.
@@ -192,10 +198,7 @@ TEST(Ads, AVideoThatDoesNotComeHoldsTheScreenForFifteenSecondsOfGameTime) {
   ExpectFree();
 }
 
-TEST(Ads, AVideoThatComesAfterAFailedLoadAndNeverOpensStillBringsTheSoundBack) {
-  MobileAds::fault = AdFault::NeverLoads;
-  Driver game;
-  game.Run("boot RacketSelect\n wait 2");
+TEST_F(AVideoThatNeverLoads, ThenOneThatNeverOpensStillBringsTheSoundBack) {
   const VideoRequest request;
   game.Wait(16);
   MobileAds::fault = AdFault::FailsToOpen;
