@@ -1,5 +1,6 @@
 # Turns each section of the text table into a header of named keys: <output>/text/<section>.h.
 # A header is rewritten only when its keys change, so a new text rebuilds only the users of its section.
+# <output>/text/every_text.h lists them all, so that the game can check at start that a translated table has each one.
 function(generate_text_keys table output)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${table}")
   file(READ "${table}" content)
@@ -11,6 +12,7 @@ function(generate_text_keys table output)
       list(APPEND sections ${section})
     elseif(entry MATCHES "([0-9]+) *\\| *([A-Za-z0-9]+)")
       string(APPEND keys_${section} "constexpr TextKey ${CMAKE_MATCH_2}{${CMAKE_MATCH_1}};\n")
+      string(APPEND every_text "    {${CMAKE_MATCH_1}, \"${CMAKE_MATCH_2}\"},\n")
     endif()
   endforeach()
 
@@ -26,4 +28,16 @@ namespace Text {
 @keys@}
 ]])
   endforeach()
+
+  file(CONFIGURE OUTPUT "${output}/text/every_text.h" @ONLY CONTENT [[
+// Made by the build from assets/text/localization.txt.
+#pragma once
+
+#include "shell/text/localization.h"
+
+namespace Text {
+inline constexpr Localization::UsedText kEveryText[] = {
+@every_text@};
+}
+]])
 endfunction()

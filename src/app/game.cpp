@@ -15,6 +15,7 @@
 #include "scenes/two_player/battle_scene.h"
 #include "scenes/two_player/setup_scene.h"
 #include "shell/boot/main_manager.h"
+#include "shell/text/localization.h"
 
 GameDefinition DefineGame() {
   GameDefinition game;
@@ -36,6 +37,7 @@ GameDefinition DefineGame() {
       {"OffLineBattleSetting", BuildOffLineBattleSettingScene},
       {"Cushion", BuildCushionScene},
   };
+  game.beforeFirstScene.push_back(Localization::Load);
   game.beforeFirstScene.push_back(AccountDeletionManager::RuntimeInitializeOnLoad);
   game.afterFirstScene.push_back(MainManager::RuntimeInitializeOnLoadMethod);
   return game;

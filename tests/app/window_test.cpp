@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "drive/driver.h"
@@ -121,6 +122,12 @@ TEST(Launch, WhatCannotWorkEndsWithOneClearLine) {
   std::filesystem::copy_file(game, folder / "bare/brimtide");
   const auto makeFolder = [](const std::filesystem::path& path) { std::filesystem::create_directory(path); };
   const auto makePipe = [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+  // A translator's slip: the English level label lost its placeholder.
+  const std::string texts = Assets::Read("text/localization.txt");
+  const auto slipLine = std::count(texts.begin(), texts.begin() + texts.find("| Lv. {0} |"), '\n') + 1;
+  const auto dropPlaceholder = [&](const std::filesystem::path& path) {
+    std::ofstream(path) << ReplaceAll(texts, "| Lv. {0} |", "| Lv. |");
+  };
 
   const struct {
     std::vector<std::string> command;
@@ -132,6 +139,9 @@ TEST(Launch, WhatCannotWorkEndsWithOneClearLine) {
       {{folder / "bare/brimtide", profile}, "offscreen", "is missing"},
       {{GameWithOddAsset(folder / "folder", "art/app_icon.svg", makeFolder), profile}, "offscreen", "not a file"},
       {{GameWithOddAsset(folder / "pipe", "art/app_icon.svg", makePipe), profile}, "offscreen", "not a file"},
+      {{GameWithOddAsset(folder / "texts", "text/localization.txt", dropPlaceholder), profile},
+       "offscreen",
+       fmt::format("localization.txt line {}: the English text of 1043 lacks {{0}}", slipLine)},
   };
   for (const auto& [command, videoDriver, reason] : cases) {
     Process run(command, folder / "out.txt", {"SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy"});

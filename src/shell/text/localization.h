@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,6 +27,12 @@ class Localization {
     std::array<std::string, Language::kCount> values;
   };
 
+  /// A text that the game uses, by its number and the name that the build gave it.
+  struct UsedText {
+    int number = 0;
+    std::string_view name;
+  };
+
   /// The text in the current language, or an empty one when the table lacks it.
   static std::string GetText(TextKey key);
 
@@ -35,11 +42,16 @@ class Localization {
     return Fill(GetText(key), {AsText(values)...});
   }
 
-  /// The game's table, read on first use.
+  /// The game's table, read on first use. One that cannot serve every text of the game is a `FatalError`.
   static const std::vector<KeyValue>& Data();
 
-  /// Reads a table's rows; comments, headings and lines without a number are passed over.
-  static std::vector<KeyValue> Parse(std::string_view table);
+  /// Reads the game's table now, so that a broken translation ends the game before the first screen.
+  static void Load() { Data(); }
+
+  /// Reads a table's rows, passing over comments, section headings and blank lines. Each other line must be a text
+  /// with a number used once, a name and all three texts, whose placeholders are those of its Japanese text; and each
+  /// of `used` must be there. Otherwise a `FatalError` says "`source` line N: " and what is wrong there.
+  static std::vector<KeyValue> Parse(std::string_view table, std::string_view source, std::span<const UsedText> used);
 
   /// A placeholder without a value stays as it is, and braces inside a value mean nothing.
   static std::string Fill(std::string_view pattern, std::initializer_list<std::string> values);
