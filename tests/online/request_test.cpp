@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <limits>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/device/clock.h"
@@ -59,7 +63,7 @@ TEST_F(Requests, WhateverTheServerSendsEndsInOneCallbackAndALogEntry) {
       {withList("7"), Failure},
       {withList("[7]"), Failure},
       {withList(R"([{"count":"many"}])"), Failure},
-      {withList(R"([{"count":4294967297}])"), Failure},
+      {withList(R"([{"count":4294967297}])"), Success},
       {withList(R"([{"count":1e999}])"), Failure},
       {withList("[{\"description\":\"\xff\xfe\"}]"), Failure},
       {R"({"eof":true,"deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}", Failure},
@@ -77,6 +81,40 @@ TEST_F(Requests, WhateverTheServerSendsEndsInOneCallbackAndALogEntry) {
     EXPECT_LT(log.size(), 10000U);
   }
   EXPECT_EQ(Faults::Count(), 0);
+}
+
+TEST(Replies, AnIntegerIsAWholeNumberThatFitsElseItsRowIsMarkedOrTheReplyRefused) {
+  const struct {
+    const char* number;
+    std::optional<int> read;  // None: refused.
+  } cases[] = {{"5", 5},
+               {"5.0", 5},
+               {"-0.0", 0},
+               {"5e0", 5},
+               {"-2147483648", std::numeric_limits<int>::min()},
+               {"2147483647.0", std::numeric_limits<int>::max()},
+               {"5.5", std::nullopt},
+               {"7.5", std::nullopt},
+               {"1e10", std::nullopt},
+               {"2147483648", std::nullopt},
+               {"-2147483649", std::nullopt},
+               {"1e-300", std::nullopt}};
+  for (const auto& [number, read] : cases) {
+    SCOPED_TRACE(number);
+    const auto reply = JsonReader::Parse<PresentJson>(
+        fmt::format(R"({{"presentList":[{{"id":1,"count":3}},{{"id":2,"count":{},"description":"kept"}}]}})", number));
+    ASSERT_TRUE(reply.has_value()) << "a row with an odd number leaves the other rows standing";
+    ASSERT_EQ(reply->presentList.size(), 2u);
+    EXPECT_FALSE(reply->presentList[0].malformed);
+    EXPECT_EQ(reply->presentList[0].count, 3);
+    const PresentDto& odd = reply->presentList[1];
+    EXPECT_EQ(odd.malformed, !read);
+    EXPECT_EQ(odd.count, read.value_or(0)) << "a number that does not fit leaves the default";
+    EXPECT_EQ(odd.description, "kept");
+
+    const auto lone = JsonReader::Parse<PresentDto>(fmt::format(R"({{"count":{}}})", number));
+    EXPECT_EQ(lone.has_value(), read.has_value()) << "a lone value that does not fit refuses the whole reply";
+  }
 }
 
 TEST(Replies, ATextTooLongToShowIsCutBetweenCharacters) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <set>
 
 #include "data/save_data.h"
 #include "data/server_save.h"
@@ -246,6 +247,34 @@ TEST_F(TitleServices, NoPresentOrOfferPaysAnAmountBeyondAnyRealGrant) {
   EXPECT_EQ(SaveData::CoinCount.Get(), kMost);
   EXPECT_EQ(SaveData::PointCount.Get(), 10'000'000);
   EXPECT_EQ(server.Requests("/Present/GetPresent").size(), 4U);
+}
+
+TEST_F(TitleServices, APresentOrOfferWithANumberThatIsNotAWholeOneThatFitsPaysNothingAndTheOthersStand) {
+  server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "url": "https://example.com/",
+                                          "incentiveType": 1, "incentiveVolume": 5.5}])");
+  server.SetContent("presentList", R"([{"id": 1, "itemId": 1, "count": 5.5}, {"id": 2, "itemId": 2, "count": 1e10},
+                                       {"id": 7.5, "itemId": 1, "count": 5}, {"id": 7, "itemId": 1, "count": 7},
+                                       {"id": 8, "itemId": 2, "count": 3.0}])");
+  driver.Run("boot\n until shown incentiveDialog\n wait 0.5\n tap Yes\n until hidden incentiveDialog");
+  EXPECT_EQ(SaveData::CoinCount.Get(), 0);
+
+  const auto receipts = [&] {
+    std::multiset<std::string> ids;
+    for (const Request& request : server.Requests("/Present/GetPresent")) ids.insert(request["presentId"]);
+    return ids;
+  };
+  for (int visit = 0; visit < 2; ++visit) {
+    driver.Run("tap ClickOpenButton");
+    FinishRequests();
+    EXPECT_EQ(Scenes::Root().FindAllBelow<GiftIndex>().size(), visit == 0 ? 5U : 3U) << "the refused rows are listed";
+    for (int tap = 0; tap < 5 && FindVisible("GetGift"); ++tap) driver.Run("tap GetGift");
+    FinishRequests();
+    driver.Run("tap ClosePresentDialog");
+    EXPECT_EQ(SaveData::CoinCount.Get(), 7);
+    EXPECT_EQ(SaveData::PointCount.Get(), 3);
+    EXPECT_EQ(receipts(), (std::multiset<std::string>{"7", "8"}));
+  }
+  EXPECT_EQ(Faults::Count(), 0);
 }
 
 TEST_F(TitleServices, ThePresentBoxSaysWhenItCannotLoadAndTriesAgainWhenOpened) {

@@ -12,20 +12,24 @@ bool PaysABalance(int item) { return item == Gift::kCoins || item == Gift::kPoin
 
 }  // namespace
 
-bool Gift::IsWorthSomething(int item, int amount) {
-  return PaysABalance(item) && QL::IsSensibleAmount(amount, kLeastGrant);
+bool Gift::IsWorthSomething(int item, int amount, bool malformed) {
+  return !malformed && PaysABalance(item) && QL::IsSensibleAmount(amount, kLeastGrant);
 }
 
-bool Gift::IsRefused(int item, int amount) {
+bool Gift::IsRefused(int item, int amount, bool malformed) {
+  if (malformed) {
+    Log::Warn("Refusing a grant of item {}, since a number of its row is not a whole one that fits", item);
+    return true;
+  }
   if (!PaysABalance(item) || QL::IsSensibleAmount(amount, kLeastGrant)) return false;
   Log::Warn("Refusing a grant of {} of item {}, which is not from {} to {}", amount, item, kLeastGrant,
             QL::kLargestAmount);
   return true;
 }
 
-bool Gift::Grant(int item, int amount) {
-  if (IsRefused(item, amount)) return false;
-  if (!IsWorthSomething(item, amount)) return true;
+bool Gift::Grant(int item, int amount, bool malformed) {
+  if (IsRefused(item, amount, malformed)) return false;
+  if (!IsWorthSomething(item, amount, malformed)) return true;
   (item == kCoins ? SaveData::CoinCount : SaveData::PointCount) += amount;
   Store::Save();
   return true;

@@ -29,8 +29,10 @@ std::set<int>& ConfirmedInThisRun(const std::string& userId) {
   return byUser[userId];
 }
 
-bool IsCredited(int presentId) {
-  return Unconfirmed(presentId) || ConfirmedInThisRun(SaveData::GenerateId).contains(presentId);
+/// A malformed row cannot be told apart from another present, so it is never taken as one that was credited.
+bool IsCredited(const QL::PresentDto& present) {
+  return !present.malformed &&
+         (Unconfirmed(present.id) || ConfirmedInThisRun(SaveData::GenerateId).contains(present.id));
 }
 
 /// `then` follows the server's confirmation.
@@ -48,7 +50,8 @@ void ReportReceived(int presentId, const Action& then = {}) {
 void GiftIndex::Set(const QL::PresentDto& shown, bool received) {
   present = shown;
   textLabel->SetText(present.description);
-  getCountLabel->SetText(std::to_string(present.count));
+  // A malformed row's count may be the number that could not be read, and its default is no count that the server sent.
+  getCountLabel->SetText(present.malformed ? "" : std::to_string(present.count));
   // Both read the present's time; each tab shows one of them.
   const auto start = DateTime::Parse(present.start);
   insertTimeLabel->SetText(start && !received ? start->ToString() : "");
@@ -57,12 +60,14 @@ void GiftIndex::Set(const QL::PresentDto& shown, bool received) {
     icon->sprite = presentSpriteList[present.itemId - 1];
   }
   if (received) return Hide();
-  Gift::IsRefused(present.itemId, present.count);
+  Gift::IsRefused(present.itemId, present.count, present.malformed);
   getButton->SetActive(CanBeReceived());
   receivedLook->SetActive(false);
 }
 
-bool GiftIndex::CanBeReceived() const { return !getFlag && Gift::IsWorthSomething(present.itemId, present.count); }
+bool GiftIndex::CanBeReceived() const {
+  return !getFlag && Gift::IsWorthSomething(present.itemId, present.count, present.malformed);
+}
 
 void GiftIndex::OnClick() {
   GetGift();
@@ -78,9 +83,9 @@ void GiftIndex::Hide() {
 }
 
 void GiftIndex::GetGift() {
-  if (IsCredited(present.id) || !CanBeReceived()) return;
+  if (IsCredited(present) || !CanBeReceived()) return;
   Unconfirmed(present.id) = true;
-  Gift::Grant(present.itemId, present.count);
+  Gift::Grant(present.itemId, present.count, present.malformed);
   ReportReceived(present.id, WhileAlive([this] { GetEnd(); }));
 }
 
@@ -120,7 +125,7 @@ void GiftWinodw::ShowTab(bool history) {
 
 void GiftWinodw::CreateIndex(const std::vector<QL::PresentDto>& presents) {
   for (const QL::PresentDto& present : std::span(presents).first(std::min(presents.size(), kMostRows))) {
-    if (!historyFlag && IsCredited(present.id)) {
+    if (!historyFlag && IsCredited(present)) {
       ReportReceived(present.id);
     } else {
       GiftIndex& row = *indexList.emplace_back(indexOriginal(list->Content()));

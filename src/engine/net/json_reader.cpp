@@ -1,5 +1,6 @@
 #include "engine/net/json_reader.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -21,10 +22,14 @@ void Require(bool condition) {
 }
 
 template <class T>
-T Number(const json& value) {
-  Require(value.is_number());
-  const auto number = value.get<double>();
-  Require(number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max());
+bool IsWithinRange(double number) {
+  return number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max();
+}
+
+/// A number for an integer field: whole, however it is written, and within the field's range.
+template <class T>
+std::optional<T> WholeNumber(double number) {
+  if (std::trunc(number) != number || !IsWithinRange<T>(number)) return std::nullopt;
   return static_cast<T>(number);
 }
 
@@ -62,13 +67,24 @@ const json* JsonReader::Member(std::string_view key) const {
 void JsonReader::ForEach(const Visitor& visit) const {
   Require(value.is_array());
   for (const json& element : value) {
-    if (!element.is_null()) visit(JsonReader(element));
+    if (!element.is_null()) visit(JsonReader(element, malformedRow));
   }
 }
 
-void JsonReader::To(int& target) const { target = Number<int>(value); }
+void JsonReader::To(int& target) const {
+  Require(value.is_number());
+  if (const std::optional<int> whole = WholeNumber<int>(value.get<double>())) {
+    target = *whole;
+  } else {
+    Require(malformedRow != nullptr);
+    *malformedRow = true;
+  }
+}
 
-void JsonReader::To(float& target) const { target = Number<float>(value); }
+void JsonReader::To(float& target) const {
+  Require(value.is_number() && IsWithinRange<float>(value.get<double>()));
+  target = value.get<float>();
+}
 
 void JsonReader::To(bool& target) const {
   Require(value.is_boolean());

@@ -8,7 +8,7 @@
 namespace QL {
 
 /// One present, as far as the game reads it.
-struct PresentDto {
+struct PresentDto : JsonRow {
   int id = 0;
   int itemId = 0;
   int count = 0;

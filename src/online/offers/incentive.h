@@ -9,7 +9,7 @@
 namespace QL {
 
 /// An offer: a dialog with a link, which may pay for following it.
-struct IncentiveDto {
+struct IncentiveDto : JsonRow {
   int id = 0;    ///< The highest wins.
   int spot = 0;  ///< The placement that it is for.
   bool active = false;

@@ -13,11 +13,11 @@ namespace {
 void ShowPay(Label& label, int item, const QL::IncentiveDto& offer) {
   label.SetText(fmt::format("+{}", offer.incentiveVolume));
   label.GetNode().Parent()->SetActive(offer.incentiveType == item &&
-                                      Gift::IsWorthSomething(item, offer.incentiveVolume));
+                                      Gift::IsWorthSomething(item, offer.incentiveVolume, offer.malformed));
 }
 
 void GiftItem(const QL::IncentiveDto& offer) {
-  if (!Gift::Grant(offer.incentiveType, offer.incentiveVolume)) return;
+  if (!Gift::Grant(offer.incentiveType, offer.incentiveVolume, offer.malformed)) return;
   const int item = offer.incentiveType;
   Log::Info("付与:{} +{}",
             item == Gift::kPoints  ? "ポイント"
