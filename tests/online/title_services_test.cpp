@@ -255,8 +255,8 @@ TEST_F(TitleServices, APresentOrOfferWithANumberThatIsNotAWholeOneThatFitsPaysNo
   server.SetContent("presentList", R"([{"id": 1, "itemId": 1, "count": 5.5}, {"id": 2, "itemId": 2, "count": 1e10},
                                        {"id": 7.5, "itemId": 1, "count": 5}, {"id": 7, "itemId": 1, "count": 7},
                                        {"id": 8, "itemId": 2, "count": 3.0}])");
-  driver.Run("boot\n until shown incentiveDialog\n wait 0.5\n tap Yes\n until hidden incentiveDialog");
-  EXPECT_EQ(SaveData::CoinCount.Get(), 0);
+  driver.Run("boot\n wait 2");
+  EXPECT_FALSE(FindVisible("incentiveDialog")) << "an offer with a fraction is not shown";
 
   const auto receipts = [&] {
     std::multiset<std::string> ids;

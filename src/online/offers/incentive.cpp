@@ -64,7 +64,8 @@ bool PassesInterval(const IncentiveDto& offer) {
 }
 
 bool Shows(const IncentiveDto& offer) {
-  return offer.active && offer.JudgeLanguage() && IsWithinDates(offer) && PassesFirstView(offer) &&
+  // A row with a number that cannot be trusted is never shown: its id and spot key the counters of other offers.
+  return !offer.malformed && offer.active && offer.JudgeLanguage() && IsWithinDates(offer) && PassesFirstView(offer) &&
          !(offer.last && Counter(offer, "lastKey") == 1) && PassesInterval(offer);
 }
 
