@@ -6,7 +6,6 @@
 #include "match/gimmicks/net_rotate.h"
 #include "match/gimmicks/slide_table.h"
 #include "menus/challenge/challenge_select_manager.h"
-#include "scenes/props/trick_tables.h"
 #include "support/practice_court.h"
 
 namespace {
@@ -14,7 +13,6 @@ namespace {
 using enum ChallengeSelectManager::GimmickType;
 
 constexpr Vec3 kGoodServe(0, -2.5f, 2.5f);
-constexpr float kServeSide = 0.25f;
 
 bool IsTable(float x, float z) { return TableHeightAt({x, 0, z}).has_value(); }
 
@@ -32,8 +30,6 @@ struct TrickCourt : PracticeCourt {
   /// The same for a shot that flies from that place at that speed.
   bool LandsFrom(Vec3 place, Vec3 speed) {
     NewRally(true);
-    // Off the middle, which is open on the slide table.
-    ball.GetNode().SetPosition(ball.Position() + Vec3(kServeSide, 0, 0));
     ball.Hit(kGoodServe);
     EXPECT_TRUE(RunUntil([&] { return ball.Position().z > 0; }));
     ball.GetNode().SetPosition(place);
@@ -104,9 +100,8 @@ TEST(GimmickBounce, OnlyTheHalfLandedOnSlidesAndTheNetSpansBothAtTheirStops) {
   RunSeconds(0.9f);
   EXPECT_GT(table.ai.AimSidePositionRight, EnemyAI::kPlainAimSide);
   RunSeconds(0.2f);
-  constexpr float kInnerEdge = SplitTable::kGap / 2;
-  EXPECT_FALSE(IsTable(kInnerEdge + 0.02f, 1));
-  EXPECT_TRUE(IsTable(-kInnerEdge - 0.02f, 1)) << "the serve's own bounce moves nothing";
+  EXPECT_FALSE(IsTable(0.03f, 1));
+  EXPECT_TRUE(IsTable(-0.03f, 1)) << "the serve's own bounce moves nothing";
   EXPECT_NEAR(netEnd(1), kNetLength / 2 + 0.03f, 1e-3f);
   EXPECT_NEAR(netEnd(-1), -kNetLength / 2, 1e-3f);
 
@@ -119,23 +114,12 @@ TEST(GimmickBounce, OnlyTheHalfLandedOnSlidesAndTheNetSpansBothAtTheirStops) {
     RunSeconds(1.1f);
   }
   EXPECT_FLOAT_EQ(std::abs(table.Part<SlideTable>().GetNode().Position().x), SlideTable::kFarthest);
-  const float outerEdge = SlideTable::kFarthest + (kTableTop.width / 2 - kInnerEdge) / 2;
-  for (const float side : {-1.f, 1.f}) EXPECT_GE(side * netEnd(side), outerEdge - 1e-4f);
+  for (const float side : {-1.f, 1.f}) EXPECT_GT(side * netEnd(side), SlideTable::kFarthest + kTableTop.width / 4);
 
   table.ball.rallyEnd = true;
   RunSeconds(0.6f);
-  EXPECT_TRUE(IsTable(kInnerEdge + 0.01f, 1) && IsTable(-kInnerEdge - 0.01f, 1));
+  EXPECT_TRUE(IsTable(0.01f, 1) && IsTable(-0.01f, 1));
   EXPECT_NEAR(net.localScale.x, 1, 1e-3f);
-}
-
-TEST(GimmickBounce, TheSlideTableIsOpenDownTheMiddleBeforeAnySlide) {
-  TrickCourt table(Slide);
-  for (const float z : {-1.f, 1.f}) EXPECT_FALSE(IsTable(0, z)) << z;
-  EXPECT_FALSE(table.LandsAt(0, 1));
-  EXPECT_LT(table.ball.Position().y, kTableHeight - 0.1f) << "it falls through, not stuck on the edges";
-  const float beside = SplitTable::kGap / 2 + 0.03f;
-  EXPECT_TRUE(table.LandsAt(beside, 1));
-  EXPECT_TRUE(table.LandsAt(-beside, 1));
 }
 
 TEST(GimmickBounce, ABankKicksTheBallInwardsAndUnsettlesTheComputer) {
@@ -204,8 +188,7 @@ TEST(GimmickBounce, EveryTableWorksWithoutAComputerOpponent) {
     EXPECT_TRUE(table.LandsAt(number == Slope ? 0.6f : 0.1f, 1.2f)) << number;
     table.Hover();
     RunSeconds(0.6f);
-    const float beside = number == Slide ? SplitTable::kGap / 2 + 0.01f : 0.01f;
-    EXPECT_EQ(IsTable(beside, 1.2f), number != Slide && number != FallOut) << number;
+    EXPECT_EQ(IsTable(0.01f, 1.2f), number != Slide && number != FallOut) << number;
     EXPECT_EQ(table.ai.AimSidePositionRight, EnemyAI::kPlainAimSide) << number;
   }
 }

@@ -38,6 +38,15 @@ std::optional<dContactGeom> Overlap(dGeomID first, dGeomID second) {
   return *std::ranges::max_element(points.begin(), points.begin() + count, {}, &dContactGeom::depth);
 }
 
+/// Whether two contacts of one body push it towards each other, as the two edges of a narrow gap do.
+bool HoldBetween(const dContactGeom& first, const dContactGeom& second) {
+  constexpr double kAcross = 1e-6;
+  std::array<dReal, 3> apart;
+  for (int i = 0; i < 3; ++i) apart[i] = second.pos[i] - first.pos[i];
+  return dCalcVectorDot3(first.normal, apart.data()) > kAcross &&
+         -dCalcVectorDot3(second.normal, apart.data()) > kAcross;
+}
+
 }  // namespace
 
 Simulation::Simulation() {
@@ -177,8 +186,7 @@ std::vector<Simulation::Mover> Simulation::FindMovers() {
 
 void Simulation::Collide(const Mover& mover, std::vector<Contacts::Pair>& touching) {
   Collider* const own = mover.shape->collider;
-  Collider* surface = nullptr;
-  dContact contact{};
+  std::vector<std::pair<Collider*, dContactGeom>> surfaces;
   for (const Shape* shape : mover.near) {
     if (shape->IsFree()) FollowBody(*shape);
     const auto overlap = Overlap(own->geom, shape->collider->geom);
@@ -186,24 +194,31 @@ void Simulation::Collide(const Mover& mover, std::vector<Contacts::Pair>& touchi
 
     const Contacts::Pair pair{own, shape->collider, own->isTrigger || shape->collider->isTrigger};
     if (pair.isTrigger || contacts.Touches(pair)) touching.push_back(pair);
-    // Only the deepest contact acts: the edge of the next tile would kick the body sideways.
-    if (!pair.isTrigger && (!surface || overlap->depth > contact.geom.depth)) {
-      surface = shape->collider;
-      contact.geom = *overlap;
-    }
+    if (!pair.isTrigger) surfaces.emplace_back(shape->collider, *overlap);
   }
-  if (!surface) return;
+  if (surfaces.empty()) return;
 
-  contact.surface.mode = dContactBounce;
-  contact.surface.bounce = surface->bounce;
-  contact.surface.bounce_vel = kSlowestBounce;
+  // Only the deepest contact acts: the edge of the next tile would kick the body sideways. Surfaces that hold the body
+  // between them, as the edges of a gap narrower than it do, act together: either alone would push it into the other,
+  // and back again in the next substep.
+  const auto& [surface, deepest] =
+      *std::ranges::max_element(surfaces, {}, [](const auto& each) { return each.second.depth; });
   const dBodyID body = mover.shape->body->id;
-  dJointAttach(dJointCreateContact(world, joints, &contact), body, nullptr);
+  bool touchesAlready = false;
+  for (const auto& [collider, geom] : surfaces) {
+    if (&geom != &deepest && !HoldBetween(deepest, geom)) continue;
+    dContact contact{};
+    contact.geom = geom;
+    contact.surface.mode = dContactBounce;
+    contact.surface.bounce = collider->bounce;
+    contact.surface.bounce_vel = kSlowestBounce;
+    dJointAttach(dJointCreateContact(world, joints, &contact), body, nullptr);
+    touchesAlready = touchesAlready || contacts.Touches({own, collider, false});
+  }
 
-  // Grazing the next tile on the way up is part of the same bounce.
-  const bool isLeaving = dCalcVectorDot3(dBodyGetLinearVel(body), contact.geom.normal) > kLeavingSpeed;
-  const Contacts::Pair pair{own, surface, false};
-  if (!isLeaving && !contacts.Touches(pair)) touching.push_back(pair);
+  // Grazing the next tile on the way up, or the other edge of a gap, is part of the same bounce.
+  const bool isLeaving = dCalcVectorDot3(dBodyGetLinearVel(body), deepest.normal) > kLeavingSpeed;
+  if (!isLeaving && !touchesAlready) touching.push_back({own, surface, false});
 }
 
 void Simulation::Substep(const std::vector<Mover>& movers) {
