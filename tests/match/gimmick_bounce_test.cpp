@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "match/ball/table_surface.h"
@@ -28,10 +30,11 @@ struct TrickCourt : PracticeCourt {
   bool LandsAt(float x, float z) { return LandsFrom({x, 1.1f, z}, {0, -2, 0}); }
 
   /// The same for a shot that flies from that place at that speed.
-  bool LandsFrom(Vec3 place, Vec3 speed) {
+  bool LandsFrom(Vec3 place, Vec3 speed, const std::function<void()>& meanwhile = {}) {
     NewRally(true);
     ball.Hit(kGoodServe);
     EXPECT_TRUE(RunUntil([&] { return ball.Position().z > 0; }));
+    if (meanwhile) meanwhile();
     ball.GetNode().SetPosition(place);
     ball.myRD->SetVelocity(speed);
     EXPECT_TRUE(RunUntil([&] { return umpire.landings > 0 || ball.rallyEnd; }));
@@ -120,6 +123,47 @@ TEST(GimmickBounce, OnlyTheHalfLandedOnSlidesAndTheNetSpansBothAtTheirStops) {
   RunSeconds(0.6f);
   EXPECT_TRUE(IsTable(0.01f, 1) && IsTable(-0.01f, 1));
   EXPECT_NEAR(net.localScale.x, 1, 1e-3f);
+}
+
+TEST(GimmickBounce, AServeDownTheSeamOfTheSlideTableAtRestLandsAsOnThePlainTable) {
+  std::vector<std::pair<Vec3, Vec3>> landings;
+  TrickCourt table(0);
+  for (const int number : {0, static_cast<int>(Slide)}) {
+    table.court.stage.DestroyChildren();
+    AddGimmickTables(table.court.stage, {table.umpire, table.ball, table.court.enemy}).GimmickActive(number);
+    table.NewRally(true);
+    ASSERT_NEAR(table.ball.Position().x, 0, 1e-4f) << "the serve starts on the centre line";
+    table.ball.Hit(kGoodServe);
+    ASSERT_TRUE(RunUntil([&] { return table.umpire.landings > 0 || table.ball.rallyEnd; })) << number;
+    EXPECT_FALSE(table.ball.rallyEnd) << number;
+    landings.emplace_back(table.ball.Position(), table.ball.myRD->Velocity());
+  }
+  EXPECT_LT(glm::distance(landings[0].first, landings[1].first), 1e-3f);
+  EXPECT_LT(glm::distance(landings[0].second, landings[1].second), 1e-2f);
+}
+
+TEST(GimmickBounce, ABallBetweenSlidApartHalvesIsOutAndOneHeldByTheirEdgesBouncesUp) {
+  TrickCourt table(Slide);
+  SlideTable& half = table.Part<SlideTable>();
+  const struct {
+    int steps;
+    bool lands;
+  } cases[] = {{1, true}, {2, false}};
+  for (const auto [steps, lands] : cases) {
+    const float gap = std::abs(steps * half.slideVolume);
+    ASSERT_EQ(gap < 2 * 0.02f, lands) << "one step leaves the halves closer than the ball is wide, two do not";
+    const auto slide = [&] { half.GetNode().localPosition.x += steps * half.slideVolume; };
+    const Vec3 middle = half.GetNode().Rotation() * Vec3(steps * half.slideVolume / 2, 0, 0);
+    EXPECT_EQ(table.LandsFrom({middle.x, 1.1f, 1}, {0, -2, 0}, slide), lands) << steps;
+    if (lands) {
+      EXPECT_GT(table.ball.myRD->Velocity().y, 1.5f) << "it leaves the edges as it came";
+      EXPECT_LT(std::abs(table.ball.myRD->Velocity().x), 0.05f);
+      table.ball.rallyEnd = true;
+    } else {
+      EXPECT_EQ(table.Call(), "out");
+    }
+    RunSeconds(0.6f);  // Home again.
+  }
 }
 
 TEST(GimmickBounce, ABankKicksTheBallInwardsAndUnsettlesTheComputer) {

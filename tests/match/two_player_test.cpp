@@ -96,6 +96,8 @@ TEST(TwoPlayers, SetUpAMatchServeFromEachSideAndRally) {
     game.Return(isPlayer1);
     EXPECT_EQ(game.Ball().rallyCount, 3);
     game.Until([&] { return game.Ball().rallyEnd; }, 20, "the rally did not end");
+    std::printf("rally %d hitter p1 %d at %.2f %.2f %.2f\n", game.Ball().rallyCount, game.Ball().hitIsPlayer1,
+                game.Ball().Position().x, game.Ball().Position().y, game.Ball().Position().z);
   }
 
   game.Run("back\n tap PauseBattleSettingButton\n tap CloseInterstitial\n until scene OffLineBattleSetting");
@@ -139,6 +141,25 @@ TEST(TwoPlayers, TheSameFastSwipeMakesTheMirrorImageOfTheSameServe) {
   }
   EXPECT_GT(velocities[0].z, 2);
   EXPECT_LT(glm::distance(velocities[0], velocities[1]), 1e-2);
+}
+
+TEST(TwoPlayers, OnTheSlideTableAServeDownTheMiddleLandsAndTheMatchEnds) {
+  OffLineGameController::GimmickNumber = 2;  // The sliding halves.
+  OffLineGameController::WinSetPoint = 3;
+  TwoPlayers game;
+  game.Boot("OffLineBattle");
+  // Each player serves twice down the centre line, where the halves meet.
+  for (int point = 0; point < 4; ++point) {
+    const bool player1Serves = game.Match().ServerIsPlayer();
+    game.Serve(player1Serves);
+    game.Until([&] { return !game.Ball().noHit || game.Ball().rallyEnd; }, 5, "the serve did not come down");
+    EXPECT_FALSE(game.Ball().rallyEnd) << point;
+    EXPECT_GT(game.Racket(player1Serves).Mirrored(game.Ball().Position()).z, 0) << point;
+    game.Until([&] { return game.Ball().rallyEnd; }, 20, "the rally did not end");
+    game.Until([&] { return !game.Ball().rallyEnd; }, 20, "no next point");
+  }
+  game.Run("autoplay good");
+  game.Until([] { return GameControllerBase::gameEnd; }, 3000, "the match did not end");
 }
 
 class TwoPlayerTables : public testing::TestWithParam<int> {};

@@ -35,10 +35,8 @@ Node& AddStandingSlab(Node& table, const Rect& area, const Texture& look) {
 
 Node& AddSlidingHalf(Node& table, float side) {
   static const Texture look = PaintTable({Color::Hex(0x18b0c4), Color::Hex(0x0a6f92), Color::Hex(0x0a4560)});
-  constexpr float kWidth = kHalf.x - SplitTable::kGap / 2;
-  const Rect area = Rect::Around({side * (SplitTable::kGap + kWidth) / 2, 0}, {kWidth, kTableTop.height});
-  Node& half = AddStandingSlab(table, area, look);
-  Mesh markings = WarningBand(kTableTop.height).Move({-side * (kWidth - kBandWidth) / 2, 0, 0});
+  Node& half = AddStandingSlab(table, Rect::Around({side * kHalf.x / 2, 0}, {kHalf.x, kTableTop.height}), look);
+  Mesh markings = WarningBand(kTableTop.height).Move({-side * (kHalf.x - kBandWidth) / 2, 0, 0});
   AddTrim(half, markings.Add(ChevronRow(4, kHalf.y / 2, 0.22f, side, Color::Hex(0x7fe0ea))));
   return half;
 }

@@ -9,10 +9,6 @@
 
 /// Split down its centre line. Each half is a slab that takes its legs along.
 struct SplitTable {
-  /// The lane between the halves at rest. Open from the first serve and wider than the ball, it is there to be seen
-  /// and aimed away from before the halves start to slide, and a ball never wedges in it.
-  static constexpr float kGap = 0.12f;
-
   Node& root;
   Node& left;
   Node& right;
