@@ -9,6 +9,7 @@
 #include "drive/autoplay/autoplayer.h"
 #include "drive/autoplay/balance.h"
 #include "drive/autoplay/drill_balance.h"
+#include "drive/autoplay/serve_run.h"
 #include "drive/autoplay/stage_balance.h"
 #include "drive/course_player.h"
 #include "drive/driver.h"
@@ -188,7 +189,8 @@ void Autoplay(Driver& driver, Words& words) {
   std::string name = words.Next();
   if (!words.AtEnd()) name += " " + words.Next();
   const std::optional<Skill> skill = Skill::Named(name);
-  if (!skill && name != "off") throw DriveError("expected novice, good or expert, and perhaps a stroke; or off");
+  if (!skill && name != "off")
+    throw DriveError("expected novice, good or expert, and perhaps a stroke; serve-only and a canvas x; or off");
   Autoplayer::Engage(skill, driver.random.Next());
 }
 
@@ -216,6 +218,11 @@ void BalanceUntouched(Driver& driver, Words& words) {
 void BalanceStages(Driver& driver, Words& words) {
   const int first = words.NextNumber<int>(), last = words.NextNumber<int>(), tries = words.NextNumber<int>();
   PlayCourseMatches(driver, first, last, tries, *driver.answers);
+}
+
+void ServeStages(Driver& driver, Words& words) {
+  const int first = words.NextNumber<int>(), last = words.NextNumber<int>(), tries = words.NextNumber<int>();
+  PlayStagesForServes(driver, first, last, tries, *driver.answers);
 }
 
 void PlayStages(Driver& driver, Words& words) {
@@ -265,6 +272,7 @@ const std::map<std::string, Command> kCommands = {
     {"balance-drills", BalanceDrills},
     {"balance-untouched", BalanceUntouched},
     {"balance-stages", BalanceStages},
+    {"serve-stages", ServeStages},
     {"monkey", [](Driver& driver, Words& words) { RunMonkey(driver, words.NextNumber()); }},
     {"go-home", [](Driver& driver, Words&) { GoHome(driver); }},
     {"tour-scenes", [](Driver& driver, Words& words) { TourScenes(driver, words.NextNumber<int>()); }},

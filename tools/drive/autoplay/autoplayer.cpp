@@ -91,8 +91,29 @@ bool Autoplayer::HasHit() const { return racket->ball->play && racket->ball->hit
 
 Routine Autoplayer::Play() {
   const GameControllerBase& controller = *racket->gameControllerBase;
+  if (skill.servesOnlyFrom) {
+    // It never touches the screen again in this rally.
+    while (!controller.serve && controller.ServerIsPlayer() == isPlayer1) co_await SwipeServe(*skill.servesOnlyFrom);
+    for (;;) co_await NextFrame();
+  }
   while (!controller.serve && controller.ServerIsPlayer() == isPlayer1) co_await Serve();
   for (;;) co_await Return();
+}
+
+/// The serve of a player who does nothing else: a finger down low on the screen, two taps to toss, and a swipe
+/// straight up the screen, which goes on past the ball and ends with the finger lifted.
+Routine Autoplayer::SwipeServe(float x) {
+  constexpr float kFrom = -240, kTo = 60;
+  const int frames = static_cast<int>(random.Range(9.f, 18.f));
+  hand->Press({x, kFrom});
+  if (isPlayer1) co_await Toss([this, x] { hand->Press({x, kFrom}); });
+  for (int frame = 1; frame <= frames; ++frame) {
+    co_await NextFrame();
+    hand->Press({x, Lerp(kFrom, kTo, static_cast<float>(frame) / frames)});
+  }
+  co_await NextFrame();
+  hand->Lift();
+  co_await Seconds(0.5f);
 }
 
 Routine Autoplayer::Serve() {
@@ -106,19 +127,19 @@ Routine Autoplayer::Serve() {
   }
 
   const Vec2 step = SwipeStep(strength, (aimX - stance.x) / 0.8f);
-  if (isPlayer1 && random.Range(0, 3) == 0) co_await Toss(stance);
+  if (isPlayer1 && random.Range(0, 3) == 0) co_await Toss([this, stance] { hand->Reach(stance, skill.fingerSpeed); });
   co_await Swing(step);
 }
 
-/// Taps twice, and waits for the ball to come down again.
-Routine Autoplayer::Toss(Vec2 spot) {
+/// Taps twice where `putDown` puts the finger, and waits for the ball to come down again.
+Routine Autoplayer::Toss(std::function<void()> putDown) {
   constexpr float kTapSeconds = 0.07f, kServeHeight = 1.15f;
   // Long enough for the touch that took the stance not to count as a tap.
   co_await Seconds(0.4f);
   for (int tap = 0; tap < 2; ++tap) {
     hand->Lift();
     co_await Seconds(kTapSeconds);
-    hand->Reach(spot, skill.fingerSpeed);
+    putDown();
     co_await Seconds(kTapSeconds);
   }
   co_await Seconds(0.3f);

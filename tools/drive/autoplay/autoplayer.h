@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "drive/autoplay/hand.h"
 #include "drive/autoplay/tactics.h"
 #include "engine/scene/component.h"
@@ -30,7 +32,8 @@ class Autoplayer : public Component {
 
   Routine Play();
   Routine Serve();
-  Routine Toss(Vec2 spot);
+  Routine SwipeServe(float x);
+  Routine Toss(std::function<void()> putDown);
   Routine Return();
   Routine Swing(Vec2 step);
   Routine FollowThrough(Vec2 step);

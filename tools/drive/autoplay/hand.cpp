@@ -41,6 +41,13 @@ void Hand::Reach(Vec2 spot, float speed) {
 
 void Hand::Swipe(Vec2 step) { Reach(Spot() + step, kFlickSpeed); }
 
+void Hand::Press(Vec2 canvasPoint) {
+  const Vec2 target = Screen::FromCanvas(canvasPoint);
+  if (Ui::IsOver(target)) return;
+  point = target;
+  Send(std::exchange(isDown, true) ? InputEvent::Kind::Move : InputEvent::Kind::Down);
+}
+
 void Hand::Lift() {
   if (std::exchange(isDown, false)) Send(InputEvent::Kind::Up);
 }

@@ -19,6 +19,8 @@ class Hand {
   void Reach(Vec2 spot, float speed);
   /// Moves the racket by `step`, as fast as a finger can flick.
   void Swipe(Vec2 step);
+  /// Puts the finger down at, or moves it straight to, that point of the canvas, unless a control is there.
+  void Press(Vec2 canvasPoint);
   void Lift();
 
  private:

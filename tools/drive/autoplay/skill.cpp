@@ -1,6 +1,7 @@
 #include "drive/autoplay/skill.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -14,6 +15,16 @@ constexpr std::pair<std::string_view, Skill> kSkills[] = {
 
 std::optional<Skill> Skill::Named(std::string_view name) {
   const std::size_t space = name.find(' ');
+  if (name.substr(0, space) == "serve-only") {
+    if (space == name.npos) return std::nullopt;
+    float x = 0;
+    const std::string_view number = name.substr(space + 1);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), x);
+    if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    Skill skill = kSkills[0].second;
+    skill.servesOnlyFrom = x;
+    return skill;
+  }
   const auto level = std::ranges::find(kSkills, name.substr(0, space), [](const auto& entry) { return entry.first; });
   if (level == std::end(kSkills)) return std::nullopt;
   Skill skill = level->second;

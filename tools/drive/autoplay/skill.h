@@ -25,4 +25,7 @@ struct Skill {
   float aimWidth;
   /// How often it chooses each `StrokeKind`, among those that suit the ball.
   std::array<int, kStrokeNames.size()> taste;
+  /// For a player who only serves, "serve-only X": the canvas x at which its finger comes down. It tosses each serve
+  /// and swipes straight up, and never touches the screen in a rally.
+  std::optional<float> servesOnlyFrom;
 };

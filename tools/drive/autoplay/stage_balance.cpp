@@ -10,6 +10,7 @@
 #include "drive/driver.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "match/flow/continue_offer.h"
 #include "match/flow/play_game_controller.h"
 #include "match/flow/point_manager_base.h"
@@ -17,24 +18,40 @@
 
 namespace {
 
-constexpr std::array kTableNames{"plain", "hole", "slide", "fore-hole", "slope", "hit", "move", "fall-out"};
 /// Far more than the longest match lasts, in seconds of game time.
 constexpr double kLongestMatch = 3600;
+/// Rounds of deuce after which a game has gone on far longer than any played out would: at each of them both sides
+/// have lost a point that they served, or both have won one.
+constexpr int kLongestDeuce = 10;
 
-/// Plays the stage until it is won or lost, and answers whether it was won, with its games' scores.
-std::pair<bool, std::string> PlayMatch(Driver& driver, const StageMst& stage) {
+int Shown(const Ref<Label>& score) { return std::stoi(score->GetText()); }
+
+}  // namespace
+
+std::string_view TableName(const StageMst& stage) {
+  constexpr std::array kTableNames{"plain", "hole", "slide", "fore-hole", "slope", "hit", "move", "fall-out"};
+  return kTableNames.at(stage.stageType == StageMst::StageType::GimmickStage ? stage.stageNumber : 0);
+}
+
+StageMatch PlayStageMatch(Driver& driver, const StageMst& stage) {
   StageCourse::Start(stage.stageID + 1);
   driver.AwaitScene();
   driver.Run("tap EndAction");
   if (stage.stageID == 0) driver.Run("tap CloseStageTutorialDialog");
   const PlayGameController& match = *Scenes::Root().FindBelow<PlayGameController>();
-  driver.Until([&] { return GameControllerBase::gameEnd || match.continueDialog->GetNode().IsActive(); }, kLongestMatch,
-               "the match did not end");
   const PointManagerBase& score = *match.pointManager;
-  return {GameControllerBase::gameEnd && score.WinPlayer1(), score.SendSetPoint()};
+  // Read off the scoreboard, as a player would see that the game does not end.
+  const auto isEndless = [&] {
+    return std::min(Shown(score.playerScoreText), Shown(score.enemyScoreText)) >= score.winSetPoint + kLongestDeuce;
+  };
+  driver.Until([&] { return GameControllerBase::gameEnd || match.continueDialog->GetNode().IsActive() || isEndless(); },
+               kLongestMatch, "the match did not end");
+  if (isEndless()) {
+    return {false, true,
+            fmt::format("endless at {} - {}", score.playerScoreText->GetText(), score.enemyScoreText->GetText())};
+  }
+  return {GameControllerBase::gameEnd && score.WinPlayer1(), false, score.SendSetPoint()};
 }
-
-}  // namespace
 
 int EquipProgressRacket(int stageNumber) {
   const auto isEarned = [stageNumber](int unlockStage) { return unlockStage < stageNumber; };
@@ -53,18 +70,16 @@ void PlayCourseMatches(Driver& driver, int first, int last, int tries, std::ostr
     if (stage.stageType == StageMst::StageType::TrainingStage || number < first || number > last) continue;
 
     const int racket = EquipProgressRacket(number);
-    const bool isGimmick = stage.stageType == StageMst::StageType::GimmickStage;
     std::vector<std::string> scores;
     bool won = false;
     while (!won && std::ssize(scores) < tries) {
-      auto [isWin, score] = PlayMatch(driver, stage);
-      won = isWin;
-      scores.push_back(std::move(score));
+      StageMatch played = PlayStageMatch(driver, stage);
+      won = played.won;
+      scores.push_back(std::move(played.score));
     }
     out << fmt::format("stage {}, {} table, opponent {} level {}, {} points x {}, racket {}: {} {} ({})\n", number,
-                       kTableNames.at(isGimmick ? stage.stageNumber : 0), stage.enemyNumber,
-                       MstData::EnemyMsts.at(stage.enemyNumber).level, stage.score, stage.set, racket,
-                       won ? "won at try" : "lost all", scores.size(), fmt::join(scores, " / "))
+                       TableName(stage), stage.enemyNumber, MstData::EnemyMsts.at(stage.enemyNumber).level, stage.score,
+                       stage.set, racket, won ? "won at try" : "lost all", scores.size(), fmt::join(scores, " / "))
         << std::flush;
     if (!won) unwon.push_back(number);
   }

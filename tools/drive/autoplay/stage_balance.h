@@ -1,8 +1,27 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 class Driver;
+struct StageMst;
+
+/// How one match of a stage went.
+struct StageMatch {
+  bool won;
+  /// A game went on far past its natural length, and was left there.
+  bool endless;
+  /// Its games' scores, as "11 - 8 , 9 - 11", or where an endless game was left.
+  std::string score;
+};
+
+/// Starts the stage and plays it, by whatever plays from now on, until it is won or lost or a game of it turns out to
+/// be endless.
+StageMatch PlayStageMatch(Driver& driver, const StageMst& stage);
+
+/// "plain", or the name of the stage's gimmick table.
+std::string_view TableName(const StageMst& stage);
 
 /// Equips the newest progress racket that a player who has cleared the course up to that stage holds, and answers its
 /// index. Rackets from the ladder and the gacha are left out: the course must be won without them.
