@@ -66,6 +66,18 @@ TEST(GimmickBounce, TheBallFallsThroughARoundHoleAndBouncesRightBesideIt) {
   EXPECT_TRUE(table.LandsAt(0, 0.9f));
 }
 
+TEST(GimmickBounce, TheComputerAimsClearOfTheHolesAlsoAtAPlayerWhoStandsBesideOne) {
+  TrickCourt table(Hole);
+  const float right = table.ai.AimSidePositionRight, left = -table.ai.AimSidePositionLeft;
+  // Its returns come down anywhere from the middle of the player's half to its end.
+  for (float z = -1.3f; z <= -0.5f; z += 0.05f) {
+    for (const float x : {left - 0.05f, right + 0.05f}) EXPECT_TRUE(IsTable(x, z)) << x << " " << z;
+  }
+  const Vec3 besideAHole(0.48f, 0.95f, -1.9f);
+  const Vec3 aim = table.ai.AimHit({0, 2, -3}, {0, 1, 1.9f}, besideAHole, EnemyMst::EnemyStyle::AimPlayer);
+  EXPECT_FLOAT_EQ(aim.x, right);
+}
+
 TEST(GimmickBounce, ABallThatMeetsTheSideOfTheTableBelowItsTopIsOut) {
   constexpr float kBelowTop = kTableHeight - 0.01f;
   const struct {

@@ -72,7 +72,8 @@ float EnemyAI::RandomAimX() const { return Random::Range(-AimSidePositionLeft, A
 float EnemyAI::AimX(Vec3 target, Style style) const {
   const float left = -AimSidePositionLeft, right = AimSidePositionRight;
   switch (style) {
-    case AimPlayer: return target.x;
+    // A player who stands beside a hole or off the table is aimed at from within the window all the same.
+    case AimPlayer: return std::clamp(target.x, left, right);
     case OppositeSide: return target.x >= 0 ? Random::Range(left, 0.f) : Random::Range(0.f, right);
     case CenterAim: return 0;
     case EdgeAim: {

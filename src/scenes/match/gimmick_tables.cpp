@@ -21,7 +21,9 @@
 namespace {
 
 // These decide how each table plays: run scripts/balance after changing any.
-constexpr float kHoleAim = 0.45f;
+/// The computer keeps its returns between the holes by the far end of the player's half, which begin 0.29 from the
+/// centre line, whatever their depth.
+constexpr float kHoleAim = 0.2f;
 constexpr float kForeHoleAimRight = 0.3f;
 /// The computer keeps its returns to the flat lane between the banks, with room for their curve. In a stage the view
 /// over this table stays still, and where the player meets the ball it shows little more than the table's width: a
