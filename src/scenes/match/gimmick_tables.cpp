@@ -21,8 +21,8 @@
 namespace {
 
 // These decide how each table plays: run scripts/balance after changing any.
-/// The computer keeps its returns between the holes by the far end of the player's half, which begin 0.29 from the
-/// centre line, whatever their depth.
+/// The computer keeps its returns between the two side holes of the player's half, which begin 0.29 from the centre
+/// line: wherever along the table a return comes down, it misses them.
 constexpr float kHoleAim = 0.2f;
 constexpr float kForeHoleAimRight = 0.3f;
 /// The computer keeps its returns to the flat lane between the banks, with room for their curve. In a stage the view
