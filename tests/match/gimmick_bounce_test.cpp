@@ -163,13 +163,15 @@ TEST(GimmickBounce, ABallBetweenSlidApartHalvesIsOutAndOneHeldByTheirEdgesBounce
   } cases[] = {{1, true}, {2, false}};
   for (const auto [steps, lands] : cases) {
     const float gap = std::abs(steps * half.slideVolume);
-    ASSERT_EQ(gap < 2 * 0.02f, lands) << "one step leaves the halves closer than the ball is wide, two do not";
+    ASSERT_EQ(gap < 2 * CourtValues::kBallRadius, lands) << "one step leaves the halves closer than the ball is wide";
     const auto slide = [&] { half.GetNode().localPosition.x += steps * half.slideVolume; };
     const Vec3 middle = half.GetNode().Rotation() * Vec3(steps * half.slideVolume / 2, 0, 0);
     EXPECT_EQ(table.LandsFrom({middle.x, 1.1f, 1}, {0, -2, 0}, slide), lands) << steps;
     if (lands) {
       EXPECT_GT(table.ball.myRD->Velocity().y, 1.5f) << "it leaves the edges as it came";
       EXPECT_LT(std::abs(table.ball.myRD->Velocity().x), 0.05f);
+      RunSeconds(0.2f);
+      EXPECT_FALSE(table.ball.rallyEnd) << "one landing, not two";
       table.ball.rallyEnd = true;
     } else {
       EXPECT_EQ(table.Call(), "out");
