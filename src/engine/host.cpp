@@ -1,6 +1,7 @@
 #include "engine/host.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/audio/speaker.h"
@@ -54,6 +55,9 @@ void Loop(Window& window) {
 }  // namespace
 
 void OpenProfile(const std::filesystem::path& folder) {
+  // A write past a limit on file size then fails as on a full disk, which the store tells the player of and tries
+  // again, rather than ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   Profile::Open(folder);
   Log::AlsoToFile(Profile::LogPath());
   Store::Open(Profile::StorePath());

@@ -123,7 +123,8 @@ void Saving(Driver&, Words& words) {
   if (outcome != "fails") throw DriveError("saving works or fails");
   const std::map<std::string, Store::Trouble> reasons{{"full", Store::Trouble::DiskFull},
                                                       {"denied", Store::Trouble::NoPermission},
-                                                      {"broken", Store::Trouble::Unwritable}};
+                                                      {"broken", Store::Trouble::Unwritable},
+                                                      {"unreadable", Store::Trouble::Unreadable}};
   Store::Simulate(words.NextOf(reasons));
 }
 

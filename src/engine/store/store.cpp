@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/store/save_pages.h"
 #include "engine/store/store_file.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,10 @@ struct State {
   bool replacing = false;
   /// Where the damaged file was set aside, once it has been.
   fs::path aside;
+  /// What could be read of a file that the system kept from being read whole, while it still cannot be: nothing is
+  /// written into it unless it reads again just as this, so that no value of this run takes the place of one that it
+  /// never read.
+  std::optional<Store::Values> unread;
 };
 
 Store::Trouble simulated = Store::Trouble::None;
@@ -70,6 +75,21 @@ void SyncFolder(const fs::path& folder) {
   if (handle < 0) return;
   fsync(handle);
   close(handle);
+}
+
+/// Whether the file that could not be read now reads whole, and just as it read then: only then may this run's changes
+/// go into it.
+bool ReadsAgain(State& store) {
+  try {
+    if (StoreFile(store.path).ReadAll() != *store.unread) {
+      throw StoreFile::Error("it now holds other values than it gave this run", StoreFile::Cause::System);
+    }
+  } catch (const StoreFile::Error&) {
+    return false;
+  }
+  Log::Info("The save file reads again");
+  store.unread.reset();
+  return true;
 }
 
 /// Writes everything into a fresh file and puts that in the place of the damaged one, which is set aside first.
@@ -141,20 +161,27 @@ void Store::Open(const fs::path& file) {
   Close();
   State& store = state();
   store.path = file;
-  std::error_code ignored;
+  std::error_code error;
+  const bool exists = fs::exists(file, error);
   try {
-    if (fs::exists(file, ignored)) store.values = StoreFile(file).ReadAll();
+    if (error) throw StoreFile::SystemError("its folder cannot be searched", error);
+    if (exists) store.values = StoreFile(file).ReadAll();
     return;
-  } catch (const StoreFile::Error& error) {
-    if (error.busy) throw std::runtime_error("another program is using the save file " + file.string());
-    Log::Error("The save file {} cannot be read: {}", file.string(), error.what());
+  } catch (const StoreFile::Error& failure) {
+    if (failure.cause == StoreFile::Cause::Busy) {
+      throw std::runtime_error("another program is using the save file " + file.string());
+    }
+    store.values = SavePages::Read(file);
+    if (failure.cause == StoreFile::Cause::System) {
+      Log::Error("The save file {} cannot be read, and is left as it is: {}", file.string(), failure.what());
+      Log::Warn("{} values of it could be read and are played with; none is written", store.values.size());
+      store.unread = store.values;
+      store.trouble = Trouble::Unreadable;
+      return;
+    }
+    Log::Error("The save file {} is damaged: {}", file.string(), failure.what());
   }
-  try {
-    store.values = StoreFile(file).Salvage();
-  } catch (const StoreFile::Error& error) {
-    Log::Error("Nothing of it can be read: {}", error.what());
-  }
-  Log::Warn("{} values of it could still be read and are kept", store.values.size());
+  Log::Warn("{} values of it are whole and are kept", store.values.size());
   store.salvage = Salvage{store.values.size(), file};
   store.replacing = true;
   for (const auto& [key, value] : store.values) store.changed.insert(key);
@@ -172,8 +199,13 @@ bool Store::Commit() {
   store.framesToCommit.reset();
   // Even an empty fresh file takes the place of a damaged one, which is never written into.
   if ((store.changed.empty() && !store.replacing) || store.path.empty()) return true;
+  if (store.unread && !ReadsAgain(store)) {
+    store.trouble = Trouble::Unreadable;
+    store.framesToCommit = kRetryFrames;
+    return false;
+  }
   try {
-    if (simulated != Trouble::None) throw StoreFile::Error("as asked", false, simulated);
+    if (simulated != Trouble::None) throw StoreFile::Error("as asked", StoreFile::Cause::System, simulated);
     // Opened for each commit, so that a disk which was read-only a moment ago gets a fresh try.
     if (store.replacing) {
       Replace(store);

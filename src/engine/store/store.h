@@ -15,8 +15,9 @@ class Store {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  /// Why changes cannot be written.
-  enum class Trouble { None, DiskFull, NoPermission, Unwritable };
+  /// Why changes cannot be written. `Unreadable`: the file could not be read whole for a reason of the system's, and so
+  /// is left as it is, since what this run holds is not all that it holds.
+  enum class Trouble { None, DiskFull, NoPermission, Unwritable, Unreadable };
 
   /// What opening a damaged file kept of it.
   struct Salvage {
@@ -43,8 +44,11 @@ class Store {
   /// Ignores every later change, so that nothing writes into a store that was emptied for good.
   static void Freeze();
 
-  /// Replaces the contents with those of `file`. Of a damaged file every value that still reads is kept: they go into a
-  /// fresh file, which takes its place, and the damaged one is set aside under another name, never overwritten.
+  /// Replaces the contents with those of `file`. Of a damaged file every value that is still whole is kept: they go
+  /// into a fresh file, which takes its place, and the damaged one is set aside under another name, never overwritten.
+  /// A file that the system keeps from being read (permission, a journal that cannot be read, an I/O error) is not
+  /// damaged: the store holds what it could read of it, writes nothing, and says `Unreadable` until the file reads
+  /// again as it did.
   static void Open(const std::filesystem::path& file);
   /// Forgets the file and the contents, without committing.
   static void Close();
@@ -55,7 +59,7 @@ class Store {
 
   /// Set from `Open` of a damaged file until the next `Open` or `Close`.
   static const std::optional<Salvage>& Salvaged();
-  /// Why the last commit failed, while changes wait to be written; `None` once one succeeds.
+  /// Why the last commit failed, while changes wait to be written, or why none can be; `None` once one succeeds.
   static Trouble CommitTrouble();
   /// Makes every commit fail as that trouble would, until it is `None` again, so that what the player is told can be
   /// tried out.

@@ -14,24 +14,32 @@ struct sqlite3;
 /// The SQLite file behind the store. Every operation throws `StoreFile::Error` when it fails.
 class StoreFile {
  public:
+  /// What a failure says about the file.
+  enum class Cause {
+    Busy,    ///< Another program holds the file, which says nothing about its health.
+    Damage,  ///< The file is not a whole SQLite file of ours.
+    System,  ///< The system kept it from being read or written: permission, a journal in the way, an I/O error.
+  };
+
   struct Error : std::runtime_error {
-    Error(const std::string& what, bool busy, Store::Trouble trouble = Store::Trouble::Unwritable)
-        : runtime_error(what), busy(busy), trouble(trouble) {}
-    bool busy;  ///< Another program holds the file, which says nothing about its health.
+    Error(const std::string& what, Cause cause, Store::Trouble trouble = Store::Trouble::Unwritable)
+        : runtime_error(what), cause(cause), trouble(trouble) {}
+    Cause cause;
     Store::Trouble trouble;
   };
 
   /// Opens the file, creating it if there is none.
   explicit StoreFile(const std::filesystem::path& path);
 
+  /// Every row, once the file has passed its integrity check.
   Store::Values ReadAll();
-  /// Every row that can still be read from a damaged file; a damaged page costs only the rows that it holds.
-  Store::Values Salvage();
   /// Makes each of `keys` on disk what it is in `values`, all or nothing.
   void Write(const std::set<std::string>& keys, const Store::Values& values);
 
   /// What an SQLite result code and the system's error number that caused it mean for the player.
   static Store::Trouble TroubleOf(int result, int systemError);
+  /// Whether a failure with that SQLite result code says that the file is damaged, rather than kept from being read.
+  static Cause CauseOf(int result);
   /// The error for a failed operation on the file system.
   static Error SystemError(const std::string& what, std::error_code error);
 
@@ -42,8 +50,6 @@ class StoreFile {
   bool Step(const Statement& statement);
   void Run(const char* sql);
   [[noreturn]] void Fail() const;
-  /// Reads rows from `start` on, in key order or against it, until the end, a row already kept, or damage.
-  bool ReadOn(Store::Values& kept, const std::string* start, bool upward);
 
   std::filesystem::path path;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;

@@ -9,6 +9,7 @@ TextKey ReasonOf(Store::Trouble trouble) {
   switch (trouble) {
     case Store::Trouble::DiskFull: return Text::SaveTroubleDiskFull;
     case Store::Trouble::NoPermission: return Text::SaveTroubleNoPermission;
+    case Store::Trouble::Unreadable: return Text::SaveTroubleUnreadable;
     default: return Text::SaveTroubleUnwritable;
   }
 }

@@ -1,0 +1,512 @@
+#include "engine/store/save_pages.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using PageNumber = std::uint64_t;
+
+constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+constexpr std::size_t kFileHeaderSize = 100, kPageSizeAt = 16, kFreelistAt = 32;
+constexpr std::size_t kSmallestPage = 512, kLargestPage = 65536;
+constexpr unsigned kIndexInterior = 0x02, kIndexLeaf = 0x0a, kTableLeaf = 0x0d;
+/// The store's table, as the schema names it. Its rows are (key TEXT, value NOT NULL), kept in key order in the pages
+/// of an index tree, since the table has no row ids: interior pages hold rows too, not only copies of keys.
+constexpr std::string_view kTable = "prefs";
+
+/// Reads from a stretch of bytes; each read gives nothing once it would pass the end.
+class Cursor {
+ public:
+  Cursor(std::string_view bytes, std::size_t at) : at(at), bytes(bytes) {}
+
+  std::optional<std::uint64_t> Varint() {
+    std::uint64_t value = 0;
+    for (int i = 0; i < 9; ++i) {
+      if (at >= bytes.size()) return {};
+      const auto part = static_cast<unsigned char>(bytes[at++]);
+      if (i == 8) return value << 8 | part;
+      value = value << 7 | (part & 0x7f);
+      if ((part & 0x80) == 0) return value;
+    }
+    return value;
+  }
+
+  std::optional<std::uint64_t> Number(std::size_t size) {
+    const auto taken = Take(size);
+    if (!taken) return {};
+    std::uint64_t value = 0;
+    for (const char byte : *taken) value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+  }
+
+  std::optional<std::string_view> Take(std::uint64_t size) {
+    if (at > bytes.size() || size > bytes.size() - at) return {};
+    const std::string_view taken = bytes.substr(at, size);
+    at += size;
+    return taken;
+  }
+
+  std::size_t at;
+
+ private:
+  std::string_view bytes;
+};
+
+/// The bytes that a column of that serial type takes, or nothing for the types that are reserved.
+std::optional<std::uint64_t> ContentSize(std::uint64_t serialType) {
+  constexpr std::uint64_t kSizes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+  if (serialType < std::size(kSizes)) return kSizes[serialType];
+  if (serialType < 12) return {};
+  return (serialType - 12) / 2;
+}
+
+bool IsText(std::uint64_t serialType) { return serialType >= 13 && serialType % 2 == 1; }
+
+/// A value as the store writes it: a 32-bit int, which SQLite keeps in at most four bytes, a float held as the double
+/// that it widens to exactly, or a text. Anything else (a null, a blob, a wider int, a double that no float gives) is
+/// not one that the store wrote.
+std::optional<Store::Value> ValueOf(std::uint64_t serialType, std::string_view content) {
+  if (IsText(serialType)) return std::string(content);
+  if (serialType == 8 || serialType == 9) return static_cast<int>(serialType - 8);
+  if (serialType >= 1 && serialType <= 4) {
+    std::uint64_t bits = Cursor(content, 0).Number(content.size()).value();
+    const unsigned width = 8 * content.size();
+    if (width < 64 && (bits >> (width - 1)) != 0) bits |= ~std::uint64_t(0) << width;  // Sign extension.
+    return static_cast<int>(static_cast<std::int64_t>(bits));
+  }
+  if (serialType == 7) {
+    const double wide = std::bit_cast<double>(Cursor(content, 0).Number(8).value());
+    const auto narrow = static_cast<float>(wide);
+    if (!std::isfinite(wide) || static_cast<double>(narrow) != wide) return {};
+    return narrow;
+  }
+  return {};
+}
+
+struct Row {
+  std::string key;
+  Store::Value value;
+  PageNumber leftChild = 0;  ///< On an interior page: the page of the keys below this one.
+  bool onTree = false;       ///< Reached from the schema, where the tree's bounds allow this key.
+};
+
+/// The row that a whole record of the table holds: a header of exactly two serial types, a text key and a value, whose
+/// sizes add up to the payload's.
+std::optional<Row> RowOf(std::string_view payload) {
+  Cursor cursor(payload, 0);
+  const auto headerSize = cursor.Varint(), keyType = cursor.Varint(), valueType = cursor.Varint();
+  if (!headerSize || !keyType || !valueType || cursor.at != *headerSize || !IsText(*keyType)) return {};
+  const auto valueSize = ContentSize(*valueType);
+  const std::uint64_t keySize = (*keyType - 13) / 2;
+  if (!valueSize || keySize > payload.size() || *valueSize > payload.size() ||
+      *headerSize + keySize + *valueSize != payload.size()) {
+    return {};
+  }
+  auto value = ValueOf(*valueType, payload.substr(*headerSize + keySize));
+  if (!value) return {};
+  return Row{std::string(payload.substr(*headerSize, keySize)), std::move(*value)};
+}
+
+/// Where one cell of an index page lies, before its payload is read.
+struct CellPlace {
+  std::size_t begin = 0, end = 0;
+  PageNumber leftChild = 0, overflow = 0;
+  std::uint64_t payloadSize = 0;
+  std::string_view local;
+};
+
+struct ParsedPage {
+  bool shaped = false;  ///< Has the header of a page of the table's tree.
+  bool interior = false;
+  bool sound = false;  ///< Every cell is a whole row, the rows are in key order and the header agrees with them.
+  std::vector<Row> rows;
+  PageNumber rightChild = 0;
+};
+
+/// One reading of the file with one page size.
+class Reader {
+ public:
+  Reader(std::string_view bytes, std::size_t pageSize)
+      : bytes(bytes),
+        pageSize(pageSize),
+        pageCount((bytes.size() + pageSize - 1) / pageSize),
+        parsed(pageCount + 1),
+        marks(pageCount + 1) {}
+
+  /// How many rows the pages give without following any overflow page: how well this page size fits the file.
+  std::size_t Fit() {
+    std::size_t rows = 0;
+    for (PageNumber page = 2; page <= pageCount; ++page) rows += ParsePage(page, /*followOverflow=*/false).rows.size();
+    return rows;
+  }
+
+  Store::Values Rows(bool headerTrusted);
+
+ private:
+  enum Mark : unsigned char { kReached = 1, kFreed = 2, kClaimed = 4, kInChain = 8, kParented = 16 };
+
+  struct Range {
+    const std::string* low;  ///< Nothing for no bound.
+    const std::string* high;
+  };
+
+  /// The bytes that the file holds of a page, which are fewer than a page's where the file is cut short.
+  std::string_view Page(PageNumber number) const {
+    if (number < 1 || number > pageCount) return {};
+    return bytes.substr((number - 1) * pageSize, pageSize);
+  }
+
+  bool Has(PageNumber page, Mark mark) const { return page >= 1 && page <= pageCount && (marks[page] & mark) != 0; }
+
+  const ParsedPage& Parse(PageNumber page) {
+    if (!parsed[page]) parsed[page] = ParsePage(page, /*followOverflow=*/true);
+    return *parsed[page];
+  }
+
+  ParsedPage ParsePage(PageNumber number, bool followOverflow);
+  std::optional<CellPlace> PlaceOf(std::string_view page, std::size_t at, std::size_t lowest, bool interior) const;
+  std::optional<std::string> Payload(const CellPlace& cell);
+  std::optional<PageNumber> SchemaRoot() const;
+  void Walk(PageNumber root);
+  void MarkFreelist();
+  bool InSoundRange(const std::string& key) const;
+
+  std::string_view bytes;
+  std::size_t pageSize;
+  PageNumber pageCount;
+  std::vector<std::optional<ParsedPage>> parsed;
+  std::vector<unsigned char> marks;
+  bool treeWhole = false;
+  /// The key ranges of the leaves that a sound path from the root reaches whole: every live row in them is on them.
+  std::vector<Range> soundRanges;
+};
+
+std::optional<CellPlace> Reader::PlaceOf(std::string_view page, std::size_t at, std::size_t lowest,
+                                         bool interior) const {
+  if (at < lowest || at >= page.size()) return {};
+  Cursor cursor(page, at);
+  CellPlace cell;
+  if (interior) {
+    const auto child = cursor.Number(4);
+    if (!child) return {};
+    cell.leftChild = *child;
+  }
+  const auto payloadSize = cursor.Varint();
+  if (!payloadSize || *payloadSize > bytes.size()) return {};
+  // The part of a long payload that stays on the page, as the file format fixes it for pages of an index.
+  const std::size_t most = (pageSize - 12) * 64 / 255 - 23, least = (pageSize - 12) * 32 / 255 - 23;
+  std::size_t local = *payloadSize;
+  if (local > most) {
+    local = least + (*payloadSize - least) % (pageSize - 4);
+    if (local > most) local = least;
+  }
+  const auto taken = cursor.Take(local);
+  if (!taken) return {};
+  cell.local = *taken;
+  cell.payloadSize = *payloadSize;
+  if (local < *payloadSize) {
+    const auto overflow = cursor.Number(4);
+    if (!overflow) return {};
+    cell.overflow = *overflow;
+  }
+  cell.begin = at;
+  cell.end = cursor.at;
+  return cell;
+}
+
+std::optional<std::string> Reader::Payload(const CellPlace& cell) {
+  std::string payload(cell.local);
+  std::vector<PageNumber> chain;
+  PageNumber next = cell.overflow;
+  // Each overflow page serves one row at most, so what the rows hold together stays within the file's size; the pages
+  // of the tree are read before the others, so that a live row gets its pages before a stale copy of it can.
+  while (payload.size() < cell.payloadSize) {
+    if (next < 2 || next > pageCount || Has(next, Mark(kClaimed | kInChain))) break;
+    marks[next] |= kInChain;
+    chain.push_back(next);
+    Cursor cursor(Page(next), 0);
+    const auto following = cursor.Number(4);
+    const auto part = cursor.Take(std::min<std::uint64_t>(cell.payloadSize - payload.size(), pageSize - 4));
+    if (!following || !part) break;
+    payload += *part;
+    next = *following;
+  }
+  const bool whole = payload.size() == cell.payloadSize && next == 0;
+  for (const PageNumber page : chain) {
+    marks[page] = static_cast<unsigned char>((marks[page] & ~kInChain) | (whole ? kClaimed : 0));
+  }
+  if (!whole) return {};
+  return payload;
+}
+
+ParsedPage Reader::ParsePage(PageNumber number, bool followOverflow) {
+  ParsedPage parsedPage;
+  const std::string_view page = Page(number);
+  const std::size_t header = number == 1 ? kFileHeaderSize : 0;
+  Cursor cursor(page, header);
+  const auto type = cursor.Number(1);
+  if (!type || (*type != kIndexLeaf && *type != kIndexInterior) || Has(number, kClaimed)) return parsedPage;
+  parsedPage.interior = *type == kIndexInterior;
+  cursor.Take(2);  // The first free block, which nothing here needs.
+  const auto cellCount = cursor.Number(2), contentStart = cursor.Number(2);
+  cursor.Take(1);  // The count of fragmented free bytes.
+  const auto rightChild = parsedPage.interior ? cursor.Number(4) : std::optional<std::uint64_t>(0);
+  if (!cellCount || !contentStart || !rightChild || cursor.at + 2 * *cellCount > pageSize) return parsedPage;
+  parsedPage.shaped = true;
+  parsedPage.rightChild = *rightChild;
+  const std::size_t pointers = cursor.at, lowest = pointers + 2 * *cellCount;
+  bool sound = true;
+
+  // Cells that share bytes are doubtful, all of them: a damaged pointer into another cell can still read as a row.
+  std::vector<std::optional<CellPlace>> cells;
+  for (std::size_t cell = 0; cell < *cellCount; ++cell) {
+    const auto at = cursor.Number(2);
+    cells.push_back(at ? PlaceOf(page, *at, lowest, parsedPage.interior) : std::nullopt);
+    if (cells.back() && cells.back()->begin < (*contentStart == 0 ? kLargestPage : *contentStart)) sound = false;
+  }
+  std::vector<std::size_t> byPlace;
+  for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+    if (cells[cell]) byPlace.push_back(cell);
+  }
+  std::ranges::sort(byPlace, {}, [&](std::size_t cell) { return cells[cell]->begin; });
+  std::vector<bool> doubtful(cells.size());
+  for (std::size_t i = 1; i < byPlace.size(); ++i) {
+    if (cells[byPlace[i - 1]]->end > cells[byPlace[i]]->begin) doubtful[byPlace[i - 1]] = doubtful[byPlace[i]] = true;
+  }
+
+  std::vector<std::optional<Row>> rows;
+  for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+    std::optional<std::string> payload;
+    if (cells[cell] && !doubtful[cell]) {
+      if (cells[cell]->overflow == 0) {
+        payload.emplace(cells[cell]->local);
+      } else if (followOverflow) {
+        payload = Payload(*cells[cell]);
+      }
+    }
+    rows.push_back(payload ? RowOf(*payload) : std::nullopt);
+    if (rows.back()) rows.back()->leftChild = cells[cell]->leftChild;
+  }
+  // The cells of a page are in key order; where two are not, either may be the damaged one, so neither is kept.
+  std::optional<std::size_t> previous;
+  for (std::size_t cell = 0; cell < rows.size(); ++cell) {
+    if (!rows[cell]) continue;
+    if (previous && !(rows[*previous]->key < rows[cell]->key)) doubtful[*previous] = doubtful[cell] = true;
+    previous = cell;
+  }
+  for (std::size_t cell = 0; cell < rows.size(); ++cell) {
+    if (rows[cell] && !doubtful[cell]) {
+      parsedPage.rows.push_back(std::move(*rows[cell]));
+    } else {
+      sound = false;
+    }
+  }
+  parsedPage.sound = sound;
+  return parsedPage;
+}
+
+/// The root page of the table as the schema on page 1 gives it, where that page still reads.
+std::optional<PageNumber> Reader::SchemaRoot() const {
+  const std::string_view page = Page(1);
+  Cursor cursor(page, kFileHeaderSize);
+  const auto type = cursor.Number(1);
+  cursor.Take(2);
+  const auto cellCount = cursor.Number(2);
+  cursor.Take(3);
+  if (!type || *type != kTableLeaf || !cellCount) return {};
+  for (std::size_t cell = 0; cell < *cellCount; ++cell) {
+    const auto at = cursor.Number(2);
+    if (!at) return {};
+    Cursor record(page, *at);
+    const auto payloadSize = record.Varint(), rowId = record.Varint();
+    // The schema of one table is short, and a longer payload would go on in overflow pages: not this table's.
+    const auto payload =
+        payloadSize && rowId && *payloadSize <= pageSize - 35 ? record.Take(*payloadSize) : std::nullopt;
+    if (!payload) continue;
+    // type, name, tbl_name, rootpage, sql
+    Cursor fields(*payload, 0);
+    const auto headerSize = fields.Varint();
+    std::vector<std::uint64_t> types;
+    while (headerSize && fields.at < *headerSize && types.size() < 5) {
+      const auto serialType = fields.Varint();
+      if (!serialType) break;
+      types.push_back(*serialType);
+    }
+    if (!headerSize || types.size() != 5 || fields.at != *headerSize) continue;
+    Cursor content(*payload, *headerSize);
+    std::vector<std::string_view> values;
+    for (const std::uint64_t serialType : types) {
+      const auto size = ContentSize(serialType);
+      const auto value = size ? content.Take(*size) : std::nullopt;
+      if (!value) break;
+      values.push_back(*value);
+    }
+    if (values.size() != 5 || !IsText(types[0]) || values[0] != "table" || !IsText(types[1]) || values[1] != kTable) {
+      continue;
+    }
+    const auto root = ValueOf(types[3], values[3]);
+    if (const int* number = root ? std::get_if<int>(&*root) : nullptr; number && *number > 1) return *number;
+  }
+  return {};
+}
+
+/// Follows the tree from its root, a page at a time from a list rather than by recursion, and never into a page twice,
+/// so that pointers that loop cannot make it endless. Each page's keys must lie between the keys that lead to it.
+void Reader::Walk(PageNumber root) {
+  struct Visit {
+    PageNumber page;
+    Range range;
+    bool soundPath;
+  };
+  treeWhole = true;
+  std::vector<Visit> visits{{root, {nullptr, nullptr}, true}};
+  while (!visits.empty()) {
+    const Visit visit = visits.back();
+    visits.pop_back();
+    if (visit.page < 2 || visit.page > pageCount || Has(visit.page, kReached)) {
+      treeWhole = false;
+      continue;
+    }
+    marks[visit.page] |= kReached;
+    if (!Parse(visit.page).shaped) {
+      treeWhole = false;
+      continue;
+    }
+    ParsedPage& page = *parsed[visit.page];
+    bool sound = page.sound;
+    for (Row& row : page.rows) {
+      row.onTree =
+          (!visit.range.low || *visit.range.low < row.key) && (!visit.range.high || row.key < *visit.range.high);
+      sound = sound && row.onTree;
+    }
+    treeWhole = treeWhole && sound;
+    const bool soundPath = visit.soundPath && sound;
+    if (!page.interior) {
+      if (soundPath) soundRanges.push_back(visit.range);
+      continue;
+    }
+    const std::string* low = visit.range.low;
+    for (const Row& row : page.rows) {
+      visits.push_back({row.leftChild, {low, &row.key}, soundPath});
+      low = &row.key;
+    }
+    visits.push_back({page.rightChild, {low, visit.range.high}, soundPath});
+  }
+  std::ranges::sort(soundRanges, [](const Range& a, const Range& b) { return b.low && (!a.low || *a.low < *b.low); });
+}
+
+/// Marks the pages that the header's list of free pages holds: what lies on them was given back.
+void Reader::MarkFreelist() {
+  PageNumber trunk = Cursor(bytes, kFreelistAt).Number(4).value_or(0);
+  while (trunk >= 2 && trunk <= pageCount && !Has(trunk, kFreed)) {
+    marks[trunk] |= kFreed;
+    Cursor cursor(Page(trunk), 0);
+    const auto next = cursor.Number(4), count = cursor.Number(4);
+    if (!next || !count || *count > pageSize / 4 - 2) return;
+    for (std::uint64_t leaf = 0; leaf < *count; ++leaf) {
+      const PageNumber page = cursor.Number(4).value_or(0);
+      if (page >= 1 && page <= pageCount) marks[page] |= kFreed;
+    }
+    trunk = *next;
+  }
+}
+
+bool Reader::InSoundRange(const std::string& key) const {
+  // The ranges come from one sound tree, so they do not overlap, and the last that starts below the key is the one.
+  const auto after = std::ranges::upper_bound(soundRanges, key, {}, [&](const Range& range) {
+    return range.low ? std::string_view(*range.low) : std::string_view();
+  });
+  if (after == soundRanges.begin()) return false;
+  const Range& range = *std::prev(after);
+  return (!range.low || *range.low < key) && (!range.high || key < *range.high);
+}
+
+Store::Values Reader::Rows(bool headerTrusted) {
+  if (const auto root = SchemaRoot()) Walk(*root);
+  if (headerTrusted) MarkFreelist();
+  struct Copy {
+    const Row* row;
+    PageNumber page;
+  };
+  std::map<std::string_view, std::vector<Copy>> copies;
+  for (PageNumber page = 2; page <= pageCount; ++page) {
+    const ParsedPage& parsedPage = Parse(page);
+    if (!parsedPage.shaped) continue;
+    if (parsedPage.sound && parsedPage.interior) {
+      for (const Row& row : parsedPage.rows) marks[std::min(row.leftChild, pageCount)] |= kParented;
+      marks[std::min(parsedPage.rightChild, pageCount)] |= kParented;
+    }
+    for (const Row& row : parsedPage.rows) copies[row.key].push_back({&row, page});
+  }
+
+  Store::Values values;
+  for (auto& [key, found] : copies) {
+    const auto same = [&](const std::vector<Copy>& some) {
+      return std::ranges::all_of(some, [&](const Copy& copy) { return copy.row->value == some.front().row->value; });
+    };
+    std::vector<Copy> onTree;
+    std::ranges::copy_if(found, std::back_inserter(onTree), [](const Copy& copy) { return copy.row->onTree; });
+    if (!onTree.empty()) {
+      // A sound tree holds a key once; two copies that it reaches and that disagree leave nothing to go by.
+      if (same(onTree)) values.emplace(key, onTree.front().row->value);
+      continue;
+    }
+    // Off the tree, a copy is stale where the tree is known to hold every live row: on a page that was given back, or
+    // in the range of a leaf that is whole. Elsewhere the page that held it may have been lost from the tree.
+    if (treeWhole || InSoundRange(found.front().row->key)) continue;
+    std::erase_if(found, [&](const Copy& copy) { return Has(copy.page, kFreed); });
+    if (found.empty()) continue;
+    if (same(found)) {
+      values.emplace(key, found.front().row->value);
+      continue;
+    }
+    // Neither copy is on the tree and they differ. The one that a whole interior page still points at is taken, as the
+    // page most likely to be live; failing that, the one on the lower page, since nothing tells their age apart and the
+    // same file should always give the same save.
+    const auto parented = std::ranges::find_if(found, [&](const Copy& copy) { return Has(copy.page, kParented); });
+    values.emplace(key, (parented != found.end() ? *parented : found.front()).row->value);
+  }
+  return values;
+}
+
+std::size_t Short(std::string_view bytes, std::size_t at) { return Cursor(bytes, at).Number(2).value_or(0); }
+
+/// The page size that fits the file best: the header's where no other fits better, since a damaged header may name
+/// another size or none. The store never asks SQLite to reserve bytes at the end of its pages, so a page is all usable.
+std::pair<std::size_t, bool> PageSizeOf(std::string_view bytes) {
+  const std::size_t named = Short(bytes, kPageSizeAt) == 1 ? kLargestPage : Short(bytes, kPageSizeAt);
+  std::size_t best = 0, bestFit = 0, namedFit = 0;
+  for (std::size_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
+    const std::size_t fit = Reader(bytes, size).Fit();
+    if (size == named) namedFit = fit;
+    if (fit > bestFit) std::tie(best, bestFit) = std::pair(size, fit);
+  }
+  if (bestFit == 0) return {0, false};
+  if (namedFit == bestFit) return {named, bytes.starts_with(kMagic)};
+  return {best, false};
+}
+
+}  // namespace
+
+Store::Values SavePages::Read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  return ReadBytes(bytes);
+}
+
+Store::Values SavePages::ReadBytes(std::string_view bytes) {
+  const auto [pageSize, headerTrusted] = PageSizeOf(bytes);
+  if (pageSize == 0) return {};
+  return Reader(bytes, pageSize).Rows(headerTrusted);
+}
