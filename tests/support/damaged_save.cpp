@@ -1,41 +1,79 @@
 #include "support/damaged_save.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <stdexcept>
 
-#include "engine/store/store.h"
+#include "engine/store/store_file.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-/// The number and the count of cells of each leaf of the table, in key order, as the file's page statistics tell.
-std::vector<std::pair<int, int>> LeavesOf(const fs::path& file) {
+PageMap MapPages(const fs::path& file) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
-  sqlite3_stmt* pages = nullptr;
-  sqlite3_prepare_v2(db, "SELECT pagetype, pageno, ncell FROM dbstat WHERE name = 'prefs' ORDER BY path", -1, &pages,
-                     nullptr);
-  std::vector<std::pair<int, int>> leaves;
-  int inner = 0;
-  while (sqlite3_step(pages) == SQLITE_ROW) {
-    const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(pages, 0));
-    if (type == "leaf") leaves.emplace_back(sqlite3_column_int(pages, 1), sqlite3_column_int(pages, 2));
-    inner += type == "internal";
-  }
-  sqlite3_finalize(pages);
+  const auto rows = [&](const char* sql, const std::function<void(sqlite3_stmt*)>& take) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) take(statement);
+    sqlite3_finalize(statement);
+  };
+  const auto text = [](sqlite3_stmt* row, int column) {
+    return std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                       sqlite3_column_bytes(row, column));
+  };
+  std::vector<std::string> keys;
+  rows("SELECT key FROM prefs ORDER BY key", [&](sqlite3_stmt* row) { keys.push_back(text(row, 0)); });
+  struct Page {
+    int number, cells;
+    bool leaf;
+  };
+  std::map<std::string, Page> pages;
+  std::map<std::string, int> overflows;
+  rows("SELECT path, pageno, pagetype, ncell FROM dbstat WHERE name = 'prefs'", [&](sqlite3_stmt* row) {
+    const std::string type = text(row, 2);
+    if (type == "overflow") {
+      overflows[text(row, 0)] = sqlite3_column_int(row, 1);
+    } else {
+      pages[text(row, 0)] = {sqlite3_column_int(row, 1), sqlite3_column_int(row, 3), type == "leaf"};
+    }
+  });
   sqlite3_close(db);
-  if (inner != 1) throw std::runtime_error("the fixture needs a table of one root above its leaves");
-  return leaves;
+
+  // In key order an interior page's rows lie between the pages below it: child 0, row 0, child 1, ... the last child.
+  PageMap map;
+  std::size_t next = 0;
+  std::function<void(const std::string&)> visit = [&](const std::string& path) {
+    const Page& page = pages.at(path);
+    const auto take = [&](int cell) {
+      std::vector<int>& on = map.pagesOf[keys.at(next++)];
+      on.push_back(page.number);
+      for (int part = 0; overflows.contains(fmt::format("{}{:03x}+{:06x}", path, cell, part)); ++part) {
+        on.push_back(overflows.at(fmt::format("{}{:03x}+{:06x}", path, cell, part)));
+      }
+    };
+    if (page.leaf) {
+      map.leaves.push_back(page.number);
+      for (int cell = 0; cell < page.cells; ++cell) take(cell);
+      return;
+    }
+    (path == "/" ? map.root : map.interiors.emplace_back()) = page.number;
+    for (int cell = 0; cell < page.cells; ++cell) {
+      visit(fmt::format("{}{:03x}/", path, cell));
+      take(cell);
+    }
+    visit(fmt::format("{}{:03x}/", path, page.cells));
+  };
+  visit("/");
+  if (next != keys.size()) throw std::runtime_error("the page statistics do not account for every key");
+  return map;
 }
 
-}  // namespace
-
-Store::Values WriteAndDamage(const fs::path& file, const Store::Values& values, std::initializer_list<int> leaves) {
+void WriteValues(const fs::path& file, const Store::Values& values) {
   Store::Open(file);
   for (const auto& [key, value] : values) {
     std::visit(
@@ -47,26 +85,27 @@ Store::Values WriteAndDamage(const fs::path& file, const Store::Values& values, 
         value);
   }
   if (!Store::Commit()) throw std::runtime_error("cannot write the fixture");
-  Store::Values whole = Store::All();
   Store::Close();
+}
 
-  // In key order, each leaf's rows come before the root's row that divides it from the next leaf.
-  const std::set<int> damaged(leaves);
-  const std::vector<std::pair<int, int>> pages = LeavesOf(file);
+Store::Values WriteAndDamage(const fs::path& file, const Store::Values& values, std::initializer_list<int> leaves) {
+  WriteValues(file, values);
+  Store::Values whole = StoreFile(file).ReadAll();
+  const PageMap map = MapPages(file);
+  std::set<int> damaged;
+  for (const int leaf : leaves) damaged.insert(map.leaves.at(leaf));
+
   std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
   std::mt19937 random(7);
-  auto entry = whole.begin();
-  for (int leaf = 0; leaf < std::ssize(pages); ++leaf) {
-    const auto [page, cells] = pages[leaf];
-    for (int cell = 0; cell <= cells && entry != whole.end(); ++cell) {
-      entry = damaged.contains(leaf) && cell < cells ? whole.erase(entry) : std::next(entry);
-    }
-    if (!damaged.contains(leaf)) continue;
+  for (const int page : damaged) {
     std::string noise(kPageSize, '\0');
     for (char& byte : noise) byte = static_cast<char>(random());
     bytes.seekp(std::streamoff(page - 1) * kPageSize);
     bytes.write(noise.data(), std::ssize(noise));
   }
+  std::erase_if(whole, [&](const auto& entry) {
+    return std::ranges::any_of(map.pagesOf.at(entry.first), [&](int page) { return damaged.contains(page); });
+  });
   return whole;
 }
 

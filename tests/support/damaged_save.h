@@ -2,10 +2,27 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/store/store.h"
 
 inline constexpr int kPageSize = 4096;
+
+/// Where the rows of a store file lie, as SQLite's own page statistics tell.
+struct PageMap {
+  int root = 0;
+  std::vector<int> leaves;     ///< In key order.
+  std::vector<int> interiors;  ///< Below the root.
+  /// For each key, the page of its row, then the pages that its value goes on in.
+  std::map<std::string, std::vector<int>> pagesOf;
+};
+
+PageMap MapPages(const std::filesystem::path& file);
+
+/// Puts the values into a fresh store file, as the store writes them.
+void WriteValues(const std::filesystem::path& file, const Store::Values& values);
 
 /// Writes the values into a fresh store file, and then overwrites the named leaves of its table, counted in key order,
 /// with noise. Returns the values on the pages that are left whole.

@@ -178,6 +178,8 @@ class Reader {
   std::optional<CellPlace> PlaceOf(std::string_view page, std::size_t at, std::size_t lowest, bool interior) const;
   std::optional<std::string> Payload(const CellPlace& cell);
   std::optional<PageNumber> SchemaRoot() const;
+  std::vector<PageNumber> OrphanRoots() const;
+  std::optional<PageNumber> LikeliestRoot(const std::vector<PageNumber>& candidates) const;
   void Walk(PageNumber root);
   void MarkFreelist();
   bool InSoundRange(const std::string& key) const;
@@ -361,6 +363,55 @@ std::optional<PageNumber> Reader::SchemaRoot() const {
   return {};
 }
 
+/// Where the schema is lost: the interior pages of the table that no other page points at, one of which may be the
+/// root.
+std::vector<PageNumber> Reader::OrphanRoots() const {
+  std::vector<bool> pointedAt(pageCount + 1);
+  std::vector<PageNumber> interiors;
+  for (PageNumber number = 2; number <= pageCount; ++number) {
+    const std::string_view page = Page(number);
+    Cursor cursor(page, 0);
+    const auto type = cursor.Number(1);
+    cursor.Take(2);
+    const auto cellCount = cursor.Number(2);
+    cursor.Take(3);
+    const auto rightChild = cursor.Number(4);
+    if (!type || *type != kIndexInterior || !cellCount || !rightChild) continue;
+    interiors.push_back(number);
+    const auto point = [&](PageNumber child) {
+      if (child <= pageCount) pointedAt[child] = true;
+    };
+    point(*rightChild);
+    const std::size_t lowest = cursor.at + 2 * *cellCount;
+    for (std::size_t cell = 0; cell < *cellCount; ++cell) {
+      const auto at = cursor.Number(2);
+      const auto place = at ? PlaceOf(page, *at, lowest, /*interior=*/true) : std::nullopt;
+      if (place) point(place->leftChild);
+    }
+  }
+  std::erase_if(interiors, [&](PageNumber page) { return pointedAt[page]; });
+  return interiors;
+}
+
+/// Of the pages that may be the root, the one from which the most rows lie where a tree would have them: a page that
+/// was given back still points at pages that have since been used for other keys. Nothing when two reach as far.
+std::optional<PageNumber> Reader::LikeliestRoot(const std::vector<PageNumber>& candidates) const {
+  constexpr std::size_t kMostTried = 8;
+  std::optional<PageNumber> best;
+  std::size_t bestReach = 0;
+  for (std::size_t tried = 0; tried < std::min(candidates.size(), kMostTried); ++tried) {
+    Reader trial = *this;
+    trial.Walk(candidates[tried]);
+    std::size_t reach = 0;
+    for (const auto& page : trial.parsed) {
+      if (page) reach += std::ranges::count_if(page->rows, &Row::onTree);
+    }
+    if (reach == bestReach) best.reset();
+    if (reach > bestReach) std::tie(best, bestReach) = std::pair(candidates[tried], reach);
+  }
+  return best;
+}
+
 /// Follows the tree from its root, a page at a time from a list rather than by recursion, and never into a page twice,
 /// so that pointers that loop cannot make it endless. Each page's keys must lie between the keys that lead to it.
 void Reader::Walk(PageNumber root) {
@@ -433,7 +484,11 @@ bool Reader::InSoundRange(const std::string& key) const {
 }
 
 Store::Values Reader::Rows(bool headerTrusted) {
-  if (const auto root = SchemaRoot()) Walk(*root);
+  if (const auto root = SchemaRoot()) {
+    Walk(*root);
+  } else if (const auto likeliest = LikeliestRoot(OrphanRoots())) {
+    Walk(*likeliest);
+  }
   if (headerTrusted) MarkFreelist();
   struct Copy {
     const Row* row;

@@ -70,6 +70,9 @@ Store::Values StoreFile::ReadAll() {
 }
 
 void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& values) {
+  // Zeroes what a commit frees, so that no stale copy of a row is left behind for a salvage to weigh against the live
+  // one.
+  Run("PRAGMA secure_delete = ON");
   Run("BEGIN IMMEDIATE");
   try {
     Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
