@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "engine/store/pref.h"
 #include "engine/store/profile.h"
@@ -130,6 +131,127 @@ TEST_F(StoreOnDisk, AFileOfAnyBytesOpensWithoutAFault) {
     EXPECT_NO_THROW(Store::Open(file)) << round;
     EXPECT_NO_THROW(OnDisk()) << "what was kept reads whole, in round " << round;
   }
+}
+
+std::string BytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::set<std::string> NamesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+/// Gives the process a player's rights rather than root's, which pass over every permission, until it goes; the folder
+/// and all that it holds become the player's. Elsewhere than as root, the tests already have a player's rights.
+class AsPlayer {
+ public:
+  explicit AsPlayer(const fs::path& folder) {
+    if (!root) return;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
+    }
+    EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+    EXPECT_EQ(setegid(kNobody), 0);
+    EXPECT_EQ(seteuid(kNobody), 0);
+  }
+  AsPlayer(const AsPlayer&) = delete;
+  ~AsPlayer() {
+    if (!root) return;
+    EXPECT_EQ(seteuid(0), 0);
+    EXPECT_EQ(setegid(0), 0);
+  }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  const bool root = geteuid() == 0;
+};
+
+TEST(StoreUnreadable, ASaveThatTheSystemKeepsFromBeingReadIsLeftAsItIsAndReadsWholeOnceItCan) {
+  using enum Store::Trouble;
+  const struct {
+    std::string name;
+    std::function<void(const fs::path&folder)> cause, remedy;
+    Store::Trouble trouble;
+  } cases[] = {
+      {"a folder in the journal's place",
+       [](const fs::path& folder) { fs::create_directory(folder / "save.db-journal"); },
+       [](const fs::path& folder) { fs::remove(folder / "save.db-journal"); }, Unreadable},
+      {"a journal that may not be read",
+       [](const fs::path& folder) {
+         std::ofstream(folder / "save.db-journal") << std::string(600, 'j');
+         fs::permissions(folder / "save.db-journal", fs::perms::none);
+       },
+       [](const fs::path& folder) { fs::permissions(folder / "save.db-journal", fs::perms::owner_all); }, Unreadable},
+      {"a profile folder that may not be written",
+       [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); },
+       [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_all); }, NoPermission},
+      {"a journal that links to nothing",
+       [](const fs::path& folder) { fs::create_symlink(folder / "gone", folder / "save.db-journal"); },
+       [](const fs::path& folder) { fs::remove(folder / "save.db-journal"); }, Unwritable},
+  };
+  for (const auto& [name, cause, remedy, trouble] : cases) {
+    const TempFolder temporary;
+    fs::permissions(temporary / "", fs::perms::owner_all | fs::perms::others_exec);
+    const fs::path folder = temporary / "player", file = folder / "save.db";
+    fs::create_directory(folder);
+    WriteValues(file, Numbered(1500));
+    const Store::Values whole = StoreFile(file).ReadAll();
+    const std::string bytes = BytesOf(file);
+    cause(folder);
+    const std::set<std::string> names = NamesIn(folder);
+    {
+      const AsPlayer player(folder);
+      Store::Open(file);
+      EXPECT_EQ(Store::All(), whole) << name << ": all of it could still be read";
+      EXPECT_FALSE(Store::Salvaged()) << name;
+      Store::SetInt("key1", -1);
+      EXPECT_FALSE(Store::Commit()) << name;
+      EXPECT_EQ(Store::CommitTrouble(), trouble) << name;
+      Store::Close();
+    }
+    EXPECT_EQ(BytesOf(file), bytes) << name;
+    EXPECT_EQ(NamesIn(folder), names) << name;
+
+    remedy(folder);
+    const AsPlayer player(folder);
+    Store::Open(file);
+    EXPECT_EQ(Store::All(), whole) << name;
+    EXPECT_EQ(Store::CommitTrouble(), None) << name;
+    Store::Close();
+  }
+}
+
+TEST(StoreUnreadable, ChangesGoIntoTheFileOnlyOnceItReadsAgainJustAsItDidAtTheStart) {
+  const TempFolder folder;
+  const fs::path file = folder / "save.db", journal = folder / "save.db-journal";
+  WriteValues(file, Numbered(100));
+  fs::create_directory(journal);
+  Store::Open(file);
+  Store::SetInt("key1", -1);
+  Store::Save();
+  Store::EndFrame();
+  EXPECT_EQ(Store::CommitTrouble(), Store::Trouble::Unreadable);
+
+  fs::remove(journal);
+  for (int frame = 0; frame < 600; ++frame) Store::EndFrame();
+  EXPECT_EQ(Store::CommitTrouble(), Store::Trouble::None);
+  EXPECT_EQ(StoreFile(file).ReadAll(), Store::All());
+
+  // Had another program changed the file meanwhile, this run's values would not be the ones to write into it.
+  fs::create_directory(journal);
+  Store::Open(file);
+  fs::remove(journal);
+  Store::Values other = Store::All();
+  other["key2"] = 7;
+  StoreFile(file).Write({"key2"}, other);
+  Store::SetInt("added", 1);
+  EXPECT_FALSE(Store::Commit());
+  EXPECT_EQ(Store::CommitTrouble(), Store::Trouble::Unreadable);
+  EXPECT_EQ(StoreFile(file).ReadAll(), other);
+  Store::Close();
 }
 
 TEST(StoreTrouble, TheCauseOfAFailedWriteIsWhatThePlayerIsTold) {
