@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
+
 #include "data/save_data.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
@@ -9,6 +12,7 @@
 #include "engine/store/store_file.h"
 #include "match/flow/game_controller_base.h"
 #include "support/damaged_save.h"
+#include "support/process.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -67,6 +71,66 @@ TEST(Saving, WhileNothingCanBeWrittenEveryScreenSaysWhyAndTheSaveIsWholeOnceItCa
   driver.Run("until hidden saveTroubleStrip within 6");
   EXPECT_EQ(OnDisk(SaveData::CoinCount.Key()), Store::Value(77));
   EXPECT_EQ(OnDisk(SaveData::PointCount.Key()), Store::Value(88));
+}
+
+std::string BytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Plays a finished save and leaves it on disk in that profile.
+void WriteFinished(const fs::path& profile) {
+  Driver driver({{.profile = profile}});
+  driver.Run("save finished\n boot\n wait 1");
+  ASSERT_TRUE(Store::Commit());
+}
+
+TEST(Saving, ASaveThatCannotBeReadIsPlayedAsItReadsAndLeftAsItIsUntilItCanBe) {
+  const TempFolder folder;
+  const fs::path profile = folder / "player", journal = profile / "save.db-journal";
+  ASSERT_NO_FATAL_FAILURE(WriteFinished(profile));
+  const std::string bytes = BytesOf(profile / "save.db");
+  fs::create_directory(journal);
+  {
+    Driver driver({{.profile = profile}});
+    driver.Run("boot\n wait 1\n expect-text Progress is not being saved\n expect-text cannot be read just now");
+    EXPECT_EQ(FindVisible("damagedSaveDialog"), nullptr) << "nothing of it is damaged";
+    EXPECT_EQ(SaveData::CoinCount, 12345);
+    driver.Run("tap StageSelectButton\n until scene StageSelect\n wait 6\n expect-text cannot be read just now");
+  }
+  EXPECT_EQ(BytesOf(profile / "save.db"), bytes);
+
+  fs::remove(journal);
+  Driver driver({{.profile = profile}});
+  driver.Run("boot\n wait 6");
+  EXPECT_EQ(FindVisible("saveTroubleStrip"), nullptr);
+  EXPECT_EQ(SaveData::MaxClearStage, 1000);
+}
+
+TEST(Saving, AWritePastALimitOnFileSizeFailsAsOnAFullDiskAndTheGamePlaysOn) {
+  const TempFolder folder;
+  const fs::path profile = folder / "player", file = profile / "save.db";
+  ASSERT_NO_FATAL_FAILURE(WriteFinished(profile));
+  const Store::Values saved = StoreFile(file).ReadAll();
+
+  // Room for the small commits of a start, but not for a long text, whose commit is the first past the limit.
+  const std::string limit = fmt::format("--fsize={}", fs::file_size(file) + 8 * kPageSize);
+  std::ofstream(folder / "script") << "boot\n wait 1\n set UpdateNotesSave text " << std::string(40 * kPageSize, 'n')
+                                   << "\n open StageSelect\n until shown saveTroubleStrip within 5\n"
+                                   << " expect-text storage is full\n tap BattleStartButton\n wait 10\n"
+                                   << " expect-text storage is full\n";
+  // The game must ignore the signal of its own accord, as it would from a shell that never did.
+  std::signal(SIGXFSZ, SIG_DFL);
+  Process game({"prlimit", limit, BuiltProgram("brimtide-drive"), "--profile", profile, folder / "script"},
+               folder / "game.txt");
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
+
+  const Store::Values after = StoreFile(file).ReadAll();
+  EXPECT_FALSE(after.contains("UpdateNotesSave"));
+  for (const auto& [key, value] : saved) EXPECT_TRUE(after.contains(key)) << key;
+  for (const char* key : {"CoinCountSave", "MaxClearStageSave", "StageClearSave1000", "RacketLevelSave40"}) {
+    EXPECT_EQ(after.at(key), saved.at(key)) << key;
+  }
 }
 
 /// Whether two nodes of the interface cover some of the same canvas.
