@@ -73,11 +73,6 @@ TEST(Saving, WhileNothingCanBeWrittenEveryScreenSaysWhyAndTheSaveIsWholeOnceItCa
   EXPECT_EQ(OnDisk(SaveData::PointCount.Key()), Store::Value(88));
 }
 
-std::string BytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 /// Plays a finished save and leaves it on disk in that profile.
 void WriteFinished(const fs::path& profile) {
   Driver driver({{.profile = profile}});

@@ -73,6 +73,11 @@ PageMap MapPages(const fs::path& file) {
   return map;
 }
 
+std::string BytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 void WriteValues(const fs::path& file, const Store::Values& values) {
   Store::Open(file);
   for (const auto& [key, value] : values) {

@@ -21,6 +21,8 @@ struct PageMap {
 
 PageMap MapPages(const std::filesystem::path& file);
 
+std::string BytesOf(const std::filesystem::path& file);
+
 /// Puts the values into a fresh store file, as the store writes them.
 void WriteValues(const std::filesystem::path& file, const Store::Values& values);
 

@@ -80,10 +80,7 @@ TEST_F(StoreOnDisk, ADamagedFileIsSetAsideAndNeverOverwritten) {
 TEST_F(StoreOnDisk, ADamagedPageCostsOnlyItsOwnRowsAndTheRestGoesIntoAFreshFile) {
   Store::Close();
   const Store::Values expected = WriteAndDamage(file, Numbered(4000), {0, 3, 5, 9});
-  const std::string damagedBytes = [&] {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }();
+  const std::string damagedBytes = BytesOf(file);
 
   Store::Open(file);
   EXPECT_EQ(Store::All(), expected);
@@ -91,8 +88,7 @@ TEST_F(StoreOnDisk, ADamagedPageCostsOnlyItsOwnRowsAndTheRestGoesIntoAFreshFile)
   EXPECT_EQ(Store::Salvaged()->keptValues, expected.size());
   EXPECT_EQ(Store::Salvaged()->damagedFile, folder / "save.db.damaged");
   EXPECT_EQ(OnDisk(), expected) << "the fresh file is whole";
-  std::ifstream aside(folder / "save.db.damaged", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damagedBytes);
+  EXPECT_EQ(BytesOf(folder / "save.db.damaged"), damagedBytes);
   EXPECT_FALSE(fs::exists(folder / "save.db.fresh"));
 }
 
@@ -131,11 +127,6 @@ TEST_F(StoreOnDisk, AFileOfAnyBytesOpensWithoutAFault) {
     EXPECT_NO_THROW(Store::Open(file)) << round;
     EXPECT_NO_THROW(OnDisk()) << "what was kept reads whole, in round " << round;
   }
-}
-
-std::string BytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::set<std::string> NamesIn(const fs::path& folder) {
