@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "engine/core/assets.h"
 #include "engine/core/strings.h"
 #include "engine/store/store.h"
+#include "engine/store/store_file.h"
 #include "support/process.h"
 #include "support/temp_folder.h"
 
@@ -95,6 +97,34 @@ TEST_F(RealWindow, RefusesASecondGameOnItsProfileAndSavesWhenToldToStop) {
   EXPECT_EQ(game->Wait(), 0) << game->Output();
   Store::Open(folder / "profile/save.db");
   EXPECT_FALSE(Store::All().empty());
+}
+
+TEST_F(RealWindow, PlaysOnPastALimitOnFileSizeAndLosesNothingSaved) {
+  {
+    Driver driver({{.profile = folder / "profile"}});
+    driver.Run("save finished\n boot\n wait 1");
+    ASSERT_TRUE(Store::Commit());
+  }
+  const std::filesystem::path file = folder / "profile/save.db";
+  const Store::Values saved = StoreFile(file).ReadAll();
+  const auto size = std::filesystem::file_size(file);
+  // Too small for the journal of any commit. The game must ignore the signal of its own accord, as it would from a
+  // shell that never did, rather than have it ignored by this test, which has run the game itself.
+  std::signal(SIGXFSZ, SIG_DFL);
+  game.emplace(std::vector<std::string>{"prlimit", "--fsize=4096", BuiltProgram("brimtide"), "--size", "360x640",
+                                        "--profile", folder / "profile"},
+               folder / "game.txt",
+               std::vector<std::string>{display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none", "LC_ALL=C.UTF-8"});
+  EXPECT_TRUE(Eventually([&] { return game->Output().find("failed and will be tried again") != std::string::npos; }))
+      << game->Output();
+  // A few tries more, every five seconds.
+  std::this_thread::sleep_for(std::chrono::seconds(12));
+  EXPECT_FALSE(game->Status()) << game->Output();
+
+  game->Signal(SIGTERM);
+  EXPECT_EQ(game->Wait(), 0) << game->Output();
+  EXPECT_EQ(std::filesystem::file_size(file), size);
+  EXPECT_EQ(StoreFile(file).ReadAll(), saved);
 }
 
 /// A copy of the game beside links to every asset, but with `replace` making what stands in place of `asset`.
