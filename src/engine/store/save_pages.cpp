@@ -118,6 +118,47 @@ std::optional<Row> RowOf(std::string_view payload) {
   return Row{std::string(payload.substr(*headerSize, keySize)), std::move(*value)};
 }
 
+/// The header of a page of a tree, as its first bytes give it.
+struct PageHeader {
+  std::uint64_t type = 0, cellCount = 0, contentStart = 0, rightChild = 0;
+  std::size_t pointers = 0;  ///< Where the cells' two-byte offsets begin.
+
+  bool Interior() const { return type == kIndexInterior; }
+  /// The offset at which the cell of that number lies, if the page holds it.
+  std::optional<std::uint64_t> Cell(std::string_view page, std::size_t cell) const {
+    return Cursor(page, pointers + 2 * cell).Number(2);
+  }
+};
+
+std::optional<PageHeader> HeaderOf(std::string_view page, std::size_t at) {
+  Cursor cursor(page, at);
+  PageHeader header;
+  const auto type = cursor.Number(1);
+  cursor.Take(2);  // The first free block, which nothing here needs.
+  const auto cellCount = cursor.Number(2), contentStart = cursor.Number(2);
+  cursor.Take(1);  // The count of fragmented free bytes.
+  if (!type || !cellCount || !contentStart) return {};
+  header.type = *type;
+  header.cellCount = *cellCount;
+  header.contentStart = *contentStart == 0 ? kLargestPage : *contentStart;
+  if (header.Interior()) {
+    const auto rightChild = cursor.Number(4);
+    if (!rightChild) return {};
+    header.rightChild = *rightChild;
+  }
+  header.pointers = cursor.at;
+  return header;
+}
+
+/// How much of a payload of that size an index page keeps itself, as the file format fixes it; the rest goes on in
+/// overflow pages.
+std::uint64_t LocalSize(std::uint64_t payloadSize, std::size_t pageSize) {
+  const std::uint64_t most = (pageSize - 12) * 64 / 255 - 23, least = (pageSize - 12) * 32 / 255 - 23;
+  if (payloadSize <= most) return payloadSize;
+  const std::uint64_t local = least + (payloadSize - least) % (pageSize - 4);
+  return local <= most ? local : least;
+}
+
 /// Where one cell of an index page lies, before its payload is read.
 struct CellPlace {
   std::size_t begin = 0, end = 0;
@@ -206,13 +247,7 @@ std::optional<CellPlace> Reader::PlaceOf(std::string_view page, std::size_t at, 
   }
   const auto payloadSize = cursor.Varint();
   if (!payloadSize || *payloadSize > bytes.size()) return {};
-  // The part of a long payload that stays on the page, as the file format fixes it for pages of an index.
-  const std::size_t most = (pageSize - 12) * 64 / 255 - 23, least = (pageSize - 12) * 32 / 255 - 23;
-  std::size_t local = *payloadSize;
-  if (local > most) {
-    local = least + (*payloadSize - least) % (pageSize - 4);
-    if (local > most) local = least;
-  }
+  const std::uint64_t local = LocalSize(*payloadSize, pageSize);
   const auto taken = cursor.Take(local);
   if (!taken) return {};
   cell.local = *taken;
@@ -252,31 +287,8 @@ std::optional<std::string> Reader::Payload(const CellPlace& cell) {
   return payload;
 }
 
-ParsedPage Reader::ParsePage(PageNumber number, bool followOverflow) {
-  ParsedPage parsedPage;
-  const std::string_view page = Page(number);
-  const std::size_t header = number == 1 ? kFileHeaderSize : 0;
-  Cursor cursor(page, header);
-  const auto type = cursor.Number(1);
-  if (!type || (*type != kIndexLeaf && *type != kIndexInterior) || Has(number, kClaimed)) return parsedPage;
-  parsedPage.interior = *type == kIndexInterior;
-  cursor.Take(2);  // The first free block, which nothing here needs.
-  const auto cellCount = cursor.Number(2), contentStart = cursor.Number(2);
-  cursor.Take(1);  // The count of fragmented free bytes.
-  const auto rightChild = parsedPage.interior ? cursor.Number(4) : std::optional<std::uint64_t>(0);
-  if (!cellCount || !contentStart || !rightChild || cursor.at + 2 * *cellCount > pageSize) return parsedPage;
-  parsedPage.shaped = true;
-  parsedPage.rightChild = *rightChild;
-  const std::size_t pointers = cursor.at, lowest = pointers + 2 * *cellCount;
-  bool sound = true;
-
-  // Cells that share bytes are doubtful, all of them: a damaged pointer into another cell can still read as a row.
-  std::vector<std::optional<CellPlace>> cells;
-  for (std::size_t cell = 0; cell < *cellCount; ++cell) {
-    const auto at = cursor.Number(2);
-    cells.push_back(at ? PlaceOf(page, *at, lowest, parsedPage.interior) : std::nullopt);
-    if (cells.back() && cells.back()->begin < (*contentStart == 0 ? kLargestPage : *contentStart)) sound = false;
-  }
+/// Cells that share bytes are doubtful, all of them: a damaged pointer into another cell can still read as a row.
+std::vector<bool> Overlapping(const std::vector<std::optional<CellPlace>>& cells) {
   std::vector<std::size_t> byPlace;
   for (std::size_t cell = 0; cell < cells.size(); ++cell) {
     if (cells[cell]) byPlace.push_back(cell);
@@ -286,7 +298,38 @@ ParsedPage Reader::ParsePage(PageNumber number, bool followOverflow) {
   for (std::size_t i = 1; i < byPlace.size(); ++i) {
     if (cells[byPlace[i - 1]]->end > cells[byPlace[i]]->begin) doubtful[byPlace[i - 1]] = doubtful[byPlace[i]] = true;
   }
+  return doubtful;
+}
 
+/// The cells of a page are in key order; where two are not, either may be the damaged one, so neither is kept.
+void MarkOutOfOrder(const std::vector<std::optional<Row>>& rows, std::vector<bool>& doubtful) {
+  std::optional<std::size_t> previous;
+  for (std::size_t cell = 0; cell < rows.size(); ++cell) {
+    if (!rows[cell]) continue;
+    if (previous && !(rows[*previous]->key < rows[cell]->key)) doubtful[*previous] = doubtful[cell] = true;
+    previous = cell;
+  }
+}
+
+ParsedPage Reader::ParsePage(PageNumber number, bool followOverflow) {
+  ParsedPage parsedPage;
+  const std::string_view page = Page(number);
+  const auto header = HeaderOf(page, 0);
+  if (!header || (header->type != kIndexLeaf && !header->Interior()) || Has(number, kClaimed) ||
+      header->pointers + 2 * header->cellCount > pageSize) {
+    return parsedPage;
+  }
+  parsedPage.shaped = true;
+  parsedPage.interior = header->Interior();
+  parsedPage.rightChild = header->rightChild;
+  const std::size_t lowest = header->pointers + 2 * header->cellCount;
+
+  std::vector<std::optional<CellPlace>> cells;
+  for (std::size_t cell = 0; cell < header->cellCount; ++cell) {
+    const auto at = header->Cell(page, cell);
+    cells.push_back(at ? PlaceOf(page, *at, lowest, parsedPage.interior) : std::nullopt);
+  }
+  std::vector<bool> doubtful = Overlapping(cells);
   std::vector<std::optional<Row>> rows;
   for (std::size_t cell = 0; cell < cells.size(); ++cell) {
     std::optional<std::string> payload;
@@ -300,35 +343,28 @@ ParsedPage Reader::ParsePage(PageNumber number, bool followOverflow) {
     rows.push_back(payload ? RowOf(*payload) : std::nullopt);
     if (rows.back()) rows.back()->leftChild = cells[cell]->leftChild;
   }
-  // The cells of a page are in key order; where two are not, either may be the damaged one, so neither is kept.
-  std::optional<std::size_t> previous;
-  for (std::size_t cell = 0; cell < rows.size(); ++cell) {
-    if (!rows[cell]) continue;
-    if (previous && !(rows[*previous]->key < rows[cell]->key)) doubtful[*previous] = doubtful[cell] = true;
-    previous = cell;
-  }
+  MarkOutOfOrder(rows, doubtful);
+
+  // A header that disagrees with its own cells leaves the page whole in none of its parts.
+  parsedPage.sound =
+      std::ranges::none_of(cells, [&](const auto& cell) { return cell && cell->begin < header->contentStart; });
   for (std::size_t cell = 0; cell < rows.size(); ++cell) {
     if (rows[cell] && !doubtful[cell]) {
       parsedPage.rows.push_back(std::move(*rows[cell]));
     } else {
-      sound = false;
+      parsedPage.sound = false;
     }
   }
-  parsedPage.sound = sound;
   return parsedPage;
 }
 
 /// The root page of the table as the schema on page 1 gives it, where that page still reads.
 std::optional<PageNumber> Reader::SchemaRoot() const {
   const std::string_view page = Page(1);
-  Cursor cursor(page, kFileHeaderSize);
-  const auto type = cursor.Number(1);
-  cursor.Take(2);
-  const auto cellCount = cursor.Number(2);
-  cursor.Take(3);
-  if (!type || *type != kTableLeaf || !cellCount) return {};
-  for (std::size_t cell = 0; cell < *cellCount; ++cell) {
-    const auto at = cursor.Number(2);
+  const auto header = HeaderOf(page, kFileHeaderSize);
+  if (!header || header->type != kTableLeaf) return {};
+  for (std::size_t cell = 0; cell < header->cellCount; ++cell) {
+    const auto at = header->Cell(page, cell);
     if (!at) return {};
     Cursor record(page, *at);
     const auto payloadSize = record.Varint(), rowId = record.Varint();
@@ -370,21 +406,16 @@ std::vector<PageNumber> Reader::OrphanRoots() const {
   std::vector<PageNumber> interiors;
   for (PageNumber number = 2; number <= pageCount; ++number) {
     const std::string_view page = Page(number);
-    Cursor cursor(page, 0);
-    const auto type = cursor.Number(1);
-    cursor.Take(2);
-    const auto cellCount = cursor.Number(2);
-    cursor.Take(3);
-    const auto rightChild = cursor.Number(4);
-    if (!type || *type != kIndexInterior || !cellCount || !rightChild) continue;
+    const auto header = HeaderOf(page, 0);
+    if (!header || !header->Interior()) continue;
     interiors.push_back(number);
     const auto point = [&](PageNumber child) {
       if (child <= pageCount) pointedAt[child] = true;
     };
-    point(*rightChild);
-    const std::size_t lowest = cursor.at + 2 * *cellCount;
-    for (std::size_t cell = 0; cell < *cellCount; ++cell) {
-      const auto at = cursor.Number(2);
+    point(header->rightChild);
+    const std::size_t lowest = header->pointers + 2 * header->cellCount;
+    for (std::size_t cell = 0; cell < header->cellCount; ++cell) {
+      const auto at = header->Cell(page, cell);
       const auto place = at ? PlaceOf(page, *at, lowest, /*interior=*/true) : std::nullopt;
       if (place) point(place->leftChild);
     }
