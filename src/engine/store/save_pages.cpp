@@ -1,10 +1,7 @@
 #include "engine/store/save_pages.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -13,151 +10,22 @@
 #include <utility>
 #include <vector>
 
+#include "engine/store/save_format.h"
+
 namespace {
 
+using namespace SaveFormat;
 using PageNumber = std::uint64_t;
 
-constexpr std::string_view kMagic{"SQLite format 3\0", 16};
-constexpr std::size_t kFileHeaderSize = 100, kPageSizeAt = 16, kFreelistAt = 32;
-constexpr std::size_t kSmallestPage = 512, kLargestPage = 65536;
-constexpr unsigned kIndexInterior = 0x02, kIndexLeaf = 0x0a, kTableLeaf = 0x0d;
 /// The store's table, as the schema names it. Its rows are (key TEXT, value NOT NULL), kept in key order in the pages
 /// of an index tree, since the table has no row ids: interior pages hold rows too, not only copies of keys.
 constexpr std::string_view kTable = "prefs";
 
-/// Reads from a stretch of bytes; each read gives nothing once it would pass the end.
-class Cursor {
- public:
-  Cursor(std::string_view bytes, std::size_t at) : at(at), bytes(bytes) {}
-
-  std::optional<std::uint64_t> Varint() {
-    std::uint64_t value = 0;
-    for (int i = 0; i < 9; ++i) {
-      if (at >= bytes.size()) return {};
-      const auto part = static_cast<unsigned char>(bytes[at++]);
-      if (i == 8) return value << 8 | part;
-      value = value << 7 | (part & 0x7f);
-      if ((part & 0x80) == 0) return value;
-    }
-    return value;
-  }
-
-  std::optional<std::uint64_t> Number(std::size_t size) {
-    const auto taken = Take(size);
-    if (!taken) return {};
-    std::uint64_t value = 0;
-    for (const char byte : *taken) value = value << 8 | static_cast<unsigned char>(byte);
-    return value;
-  }
-
-  std::optional<std::string_view> Take(std::uint64_t size) {
-    if (at > bytes.size() || size > bytes.size() - at) return {};
-    const std::string_view taken = bytes.substr(at, size);
-    at += size;
-    return taken;
-  }
-
-  std::size_t at;
-
- private:
-  std::string_view bytes;
-};
-
-/// The bytes that a column of that serial type takes, or nothing for the types that are reserved.
-std::optional<std::uint64_t> ContentSize(std::uint64_t serialType) {
-  constexpr std::uint64_t kSizes[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
-  if (serialType < std::size(kSizes)) return kSizes[serialType];
-  if (serialType < 12) return {};
-  return (serialType - 12) / 2;
-}
-
-bool IsText(std::uint64_t serialType) { return serialType >= 13 && serialType % 2 == 1; }
-
-/// A value as the store writes it: a 32-bit int, which SQLite keeps in at most four bytes, a float held as the double
-/// that it widens to exactly, or a text. Anything else (a null, a blob, a wider int, a double that no float gives) is
-/// not one that the store wrote.
-std::optional<Store::Value> ValueOf(std::uint64_t serialType, std::string_view content) {
-  if (IsText(serialType)) return std::string(content);
-  if (serialType == 8 || serialType == 9) return static_cast<int>(serialType - 8);
-  if (serialType >= 1 && serialType <= 4) {
-    std::uint64_t bits = Cursor(content, 0).Number(content.size()).value();
-    const unsigned width = 8 * content.size();
-    if (width < 64 && (bits >> (width - 1)) != 0) bits |= ~std::uint64_t(0) << width;  // Sign extension.
-    return static_cast<int>(static_cast<std::int64_t>(bits));
-  }
-  if (serialType == 7) {
-    const double wide = std::bit_cast<double>(Cursor(content, 0).Number(8).value());
-    const auto narrow = static_cast<float>(wide);
-    if (!std::isfinite(wide) || static_cast<double>(narrow) != wide) return {};
-    return narrow;
-  }
-  return {};
-}
-
-struct Row {
-  std::string key;
-  Store::Value value;
+/// A row of the table as a page of its tree holds it.
+struct Row : SaveFormat::Record {
   PageNumber leftChild = 0;  ///< On an interior page: the page of the keys below this one.
-  bool onTree = false;       ///< Reached from the schema, where the tree's bounds allow this key.
+  bool onTree = false;       ///< Reached from the root, where the tree's bounds allow this key.
 };
-
-/// The row that a whole record of the table holds: a header of exactly two serial types, a text key and a value, whose
-/// sizes add up to the payload's.
-std::optional<Row> RowOf(std::string_view payload) {
-  Cursor cursor(payload, 0);
-  const auto headerSize = cursor.Varint(), keyType = cursor.Varint(), valueType = cursor.Varint();
-  if (!headerSize || !keyType || !valueType || cursor.at != *headerSize || !IsText(*keyType)) return {};
-  const auto valueSize = ContentSize(*valueType);
-  const std::uint64_t keySize = (*keyType - 13) / 2;
-  if (!valueSize || keySize > payload.size() || *valueSize > payload.size() ||
-      *headerSize + keySize + *valueSize != payload.size()) {
-    return {};
-  }
-  auto value = ValueOf(*valueType, payload.substr(*headerSize + keySize));
-  if (!value) return {};
-  return Row{std::string(payload.substr(*headerSize, keySize)), std::move(*value)};
-}
-
-/// The header of a page of a tree, as its first bytes give it.
-struct PageHeader {
-  std::uint64_t type = 0, cellCount = 0, contentStart = 0, rightChild = 0;
-  std::size_t pointers = 0;  ///< Where the cells' two-byte offsets begin.
-
-  bool Interior() const { return type == kIndexInterior; }
-  /// The offset at which the cell of that number lies, if the page holds it.
-  std::optional<std::uint64_t> Cell(std::string_view page, std::size_t cell) const {
-    return Cursor(page, pointers + 2 * cell).Number(2);
-  }
-};
-
-std::optional<PageHeader> HeaderOf(std::string_view page, std::size_t at) {
-  Cursor cursor(page, at);
-  PageHeader header;
-  const auto type = cursor.Number(1);
-  cursor.Take(2);  // The first free block, which nothing here needs.
-  const auto cellCount = cursor.Number(2), contentStart = cursor.Number(2);
-  cursor.Take(1);  // The count of fragmented free bytes.
-  if (!type || !cellCount || !contentStart) return {};
-  header.type = *type;
-  header.cellCount = *cellCount;
-  header.contentStart = *contentStart == 0 ? kLargestPage : *contentStart;
-  if (header.Interior()) {
-    const auto rightChild = cursor.Number(4);
-    if (!rightChild) return {};
-    header.rightChild = *rightChild;
-  }
-  header.pointers = cursor.at;
-  return header;
-}
-
-/// How much of a payload of that size an index page keeps itself, as the file format fixes it; the rest goes on in
-/// overflow pages.
-std::uint64_t LocalSize(std::uint64_t payloadSize, std::size_t pageSize) {
-  const std::uint64_t most = (pageSize - 12) * 64 / 255 - 23, least = (pageSize - 12) * 32 / 255 - 23;
-  if (payloadSize <= most) return payloadSize;
-  const std::uint64_t local = least + (payloadSize - least) % (pageSize - 4);
-  return local <= most ? local : least;
-}
 
 /// Where one cell of an index page lies, before its payload is read.
 struct CellPlace {
@@ -340,8 +208,8 @@ ParsedPage Reader::ParsePage(PageNumber number, bool followOverflow) {
         payload = Payload(*cells[cell]);
       }
     }
-    rows.push_back(payload ? RowOf(*payload) : std::nullopt);
-    if (rows.back()) rows.back()->leftChild = cells[cell]->leftChild;
+    auto record = payload ? RecordOf(*payload) : std::nullopt;
+    rows.push_back(record ? std::optional<Row>(Row{std::move(*record), cells[cell]->leftChild}) : std::nullopt);
   }
   MarkOutOfOrder(rows, doubtful);
 
