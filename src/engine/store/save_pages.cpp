@@ -1,8 +1,13 @@
 #include "engine/store/save_pages.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -454,8 +459,19 @@ std::pair<std::size_t, bool> PageSizeOf(std::string_view bytes) {
 }  // namespace
 
 Store::Values SavePages::Read(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  // What reads before the first error counts: a file that fails to read to its end still gives its first pages.
+  const int handle = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (handle < 0) return {};
+  std::string bytes;
+  struct stat status {};
+  if (fstat(handle, &status) == 0 && S_ISREG(status.st_mode)) {
+    std::array<char, 1 << 16> buffer{};
+    for (ssize_t got; (got = read(handle, buffer.data(), buffer.size())) != 0;) {
+      if (got < 0 && errno != EINTR) break;
+      if (got > 0) bytes.append(buffer.data(), got);
+    }
+  }
+  close(handle);
   return ReadBytes(bytes);
 }
 

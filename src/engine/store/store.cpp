@@ -165,6 +165,8 @@ void Store::Open(const fs::path& file) {
   const bool exists = fs::exists(file, error);
   try {
     if (error) throw StoreFile::SystemError("its folder cannot be searched", error);
+    if (exists && !fs::is_regular_file(file, error))
+      throw StoreFile::Error("it is not a file", StoreFile::Cause::System);
     if (exists) store.values = StoreFile(file).ReadAll();
     return;
   } catch (const StoreFile::Error& failure) {

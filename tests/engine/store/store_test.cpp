@@ -164,8 +164,9 @@ TEST(StoreUnreadable, ASaveThatTheSystemKeepsFromBeingReadIsLeftAsItIsAndReadsWh
   using enum Store::Trouble;
   const struct {
     std::string name;
-    std::function<void(const fs::path&folder)> cause, remedy;
+    std::function<void(const fs::path&)> cause, remedy;
     Store::Trouble trouble;
+    bool readable = true;
   } cases[] = {
       {"a folder in the journal's place",
        [](const fs::path& folder) { fs::create_directory(folder / "save.db-journal"); },
@@ -179,11 +180,21 @@ TEST(StoreUnreadable, ASaveThatTheSystemKeepsFromBeingReadIsLeftAsItIsAndReadsWh
       {"a profile folder that may not be written",
        [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); },
        [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_all); }, NoPermission},
+      {"a folder in the save's place",
+       [](const fs::path& folder) {
+         fs::rename(folder / "save.db", folder / "kept.db");
+         fs::create_directory(folder / "save.db");
+       },
+       [](const fs::path& folder) {
+         fs::remove(folder / "save.db");
+         fs::rename(folder / "kept.db", folder / "save.db");
+       },
+       Unreadable, false},
       {"a journal that links to nothing",
        [](const fs::path& folder) { fs::create_symlink(folder / "gone", folder / "save.db-journal"); },
        [](const fs::path& folder) { fs::remove(folder / "save.db-journal"); }, Unwritable},
   };
-  for (const auto& [name, cause, remedy, trouble] : cases) {
+  for (const auto& [name, cause, remedy, trouble, readable] : cases) {
     const TempFolder temporary;
     fs::permissions(temporary / "", fs::perms::owner_all | fs::perms::others_exec);
     const fs::path folder = temporary / "player", file = folder / "save.db";
@@ -196,17 +207,16 @@ TEST(StoreUnreadable, ASaveThatTheSystemKeepsFromBeingReadIsLeftAsItIsAndReadsWh
     {
       const AsPlayer player(folder);
       Store::Open(file);
-      EXPECT_EQ(Store::All(), whole) << name << ": all of it could still be read";
+      EXPECT_EQ(Store::All(), readable ? whole : Store::Values()) << name << ": what could be read is played with";
       EXPECT_FALSE(Store::Salvaged()) << name;
       Store::SetInt("key1", -1);
       EXPECT_FALSE(Store::Commit()) << name;
       EXPECT_EQ(Store::CommitTrouble(), trouble) << name;
       Store::Close();
     }
-    EXPECT_EQ(BytesOf(file), bytes) << name;
     EXPECT_EQ(NamesIn(folder), names) << name;
-
     remedy(folder);
+    EXPECT_EQ(BytesOf(file), bytes) << name;
     const AsPlayer player(folder);
     Store::Open(file);
     EXPECT_EQ(Store::All(), whole) << name;
