@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "match/ball/ball_base.h"
 #include "match/racket/player_racket.h"
+#include "scenes/props/table.h"
 #include "support/umpired_match.h"
 
 namespace {
@@ -42,8 +43,9 @@ struct StrokeJourney : testing::Test, UmpiredMatch {
     Frame();
   }
 
-  /// Serves in a new match, and waits with the finger at `stance` until the return has come to that depth.
-  void ServeAndAwaitReturn(Vec2 stance, float z) {
+  /// Serves in a new match, and waits with the finger at `stance` until the return has come to that depth. A return
+  /// with `backspin` leaves the computer's racket with the spin of its cut, and is awaited after its bounce.
+  void ServeAndAwaitReturn(Vec2 stance, float z, bool backspin = false) {
     Lift();
     Scenes::Load("Game");
     Run("wait 0.1\n tap EndAction");
@@ -51,7 +53,12 @@ struct StrokeJourney : testing::Test, UmpiredMatch {
     Press({0, -230});
     Swipe({0, 20}, 6);
     Press(stance);
-    Until([&] { return Ball().rallyCount == 2 && Ball().Position().z < z; }, 5, "no return came");
+    Until([&] { return Ball().rallyCount == 2; }, 5, "no return came");
+    if (backspin) {
+      Ball().cutForce = 0.005f;
+      Ball().boundCutPower = {0, 0, 0.24f};
+    }
+    Until([&] { return Ball().Position().z < z && (!backspin || Ball().CanBeHit()); }, 5, "no return came");
   }
 
   void AwaitLanding() {
@@ -88,6 +95,20 @@ TEST_F(StrokeJourney, EachSwipeMakesItsStrokeAndLands) {
     const Vec3 at = Ball().Position();
     EXPECT_TRUE(landing.Contains({at.x, at.z})) << at.x << ", " << at.z;
   }
+}
+
+TEST_F(StrokeJourney, ABackspinBallThatDiesNearTheNetIsDrivenOntoTheTable) {
+  // A cut that lands just over the net creeps on at a walking pace and drops before it comes any deeper.
+  ServeAndAwaitReturn({0, -160}, -0.6f, true);
+  Vec3 met;
+  for (int frame = 0; frame < 8 && Ball().rallyCount == 2; ++frame) {
+    met = Ball().Position();
+    Swipe({0, 18}, 1);
+  }
+  AwaitLanding();
+  EXPECT_EQ(Match().player->hitNumber, Normal);
+  EXPECT_GT(met.z, -0.8f);
+  EXPECT_LT(Ball().Position().z, kTableTop.Max().y);
 }
 
 TEST_F(StrokeJourney, ACutChecksOnTheBounceAndASlantedOneKicksSideways) {

@@ -12,7 +12,11 @@ inline constexpr float kServeHeight = 1;
 
 /// With this `mathfPower` a relaxed swipe drives the ball and a flick of the wrist smashes it. The serve is flat
 /// enough for a toss that is struck too late to find the net.
-inline constexpr StrokeTuning kStrokes{.mathfPower = 6.5f, .shortPosition = 0.8f, .servePower = {0, -2, 2}};
+/// A drive or a smash leaves the racket as fast wherever it meets the ball, so the nearer the net it is struck, the
+/// harder its depth press must bring it down: with these two divisors a backspin ball that dies a metre from the net
+/// can still be driven onto the table, where larger ones sent nearly all such strokes long.
+inline constexpr StrokeTuning kStrokes{
+    .mathfPower = 6.5f, .shortPosition = 0.8f, .servePower = {0, -2, 2}, .middleShotMathf = 325, .depthShotMathf = 250};
 inline constexpr Vec3 kPlayerStart{0, 0.95f, -1.7f};
 
 inline constexpr EnemyTuning kEnemyShots{.servePower = {0, -2.5f, -2.5f},

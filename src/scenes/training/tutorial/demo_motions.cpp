@@ -27,7 +27,7 @@ struct Motion {
 const Motion kMotions[] = {
     {Step::Hit, -1.1f, {{0, {kBallX, -2}}, {0.2f, {kBallX, -1.15f}}, {0.35f, {kBallX, -0.9f}, Ease::Out}}},
     {Step::Smash, -1.3f, {{0, {kBallX, -2.1f}}, {0.1f, {kBallX, -0.6f}}, {0.2f, {kBallX, -0.3f}, Ease::Out}}},
-    {Step::Curve, -1.1f, {{0, {kBallX, -2}}, {0.15f, {kBallX, -1.35f}}, {0.35f, {-0.35f, -1.3f}, Ease::Out}}},
+    {Step::Curve, -1.1f, {{0, {kBallX, -2}}, {0.15f, {kBallX, -1.35f}}, {0.35f, {-0.5f, -1.3f}, Ease::Out}}},
     {Step::Cut, -0.85f, {{0, {kBallX, -1.25f}}, {0.55f, {kBallX, -2}}}},
     {Step::Stop, -1, {{0, {kBallX, -1.25f}}}},
     {Step::Serve, 0, {{0.3f, {0, -2}}, {0.45f, {0, -1.05f}}, {0.6f, {0, -0.8f}, Ease::Out}}},
