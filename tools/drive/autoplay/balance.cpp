@@ -32,6 +32,10 @@ std::string Describe(const Tally::Side& side) {
   std::string text = "reaches " + Describe(side.reached) + "; lands";
   for (const auto& [kind, share] : side.shots) text += fmt::format(" {} {},", kind, Describe(share));
   text.pop_back();
+  if (side.misses.empty()) return text;
+  text += "; misses";
+  for (const auto& [way, count] : side.misses) text += fmt::format(" {} {},", way, count);
+  text.pop_back();
   return text;
 }
 

@@ -3,12 +3,15 @@
 #include "drive/autoplay/autoplayer.h"
 #include "engine/scene/scenes.h"
 #include "match/ball/ball_base.h"
+#include "match/ball/table_frame.h"
 #include "match/opponent/enemy_racket.h"
 #include "match/racket/player_racket.h"
+#include "scenes/props/table.h"
 
 namespace {
 
 constexpr int kGamePoints = 11;
+constexpr const char* kMissedToss = "missed-toss";
 constexpr const char* kStyleNames[] = {"at-player", "opposite", "centre", "edge", "fast", "lob", "drop"};
 
 bool IsAsMeant(StrokeKind meant, const PlayerRacket& racket) {
@@ -58,16 +61,32 @@ void Scorer::NoteHit(bool byPlayer, std::string kind) {
 
 void Scorer::LateUpdate() {
   if (flight && !ball->noHit) flight->landed = true;
+  if (flight && !flight->landed) FollowFlight();
   if (std::exchange(rallyEnded, ball->rallyEnd) || !ball->rallyEnd) return;
 
   const bool isLet = ball->judge->letUI->IsActiveSelf();
-  if (!flight) flight = {true, "missed-toss"};
+  if (!flight) flight = {true, kMissedToss};
   if (!isLet) NoteRallyEnd();
   flight.reset();
 }
 
+void Scorer::FollowFlight() {
+  const Vec3 at = ball->Position();
+  const Vec2 ahead(at.x, flight->byPlayer ? at.z : -at.z);
+  flight->crossed |= ahead.y > 0;
+  if (flight->crossed && !flight->down && at.y < TableFrame::kTop) flight->down = ahead;
+}
+
+std::string Scorer::MissedWay() const {
+  if (!flight->crossed || !flight->down) return "net";
+  const Vec2 down = *flight->down;
+  if (down.y > kTableTop.Max().y) return "long";
+  return std::abs(down.x) > kTableTop.Max().x ? "wide" : "through";
+}
+
 void Scorer::NoteRallyEnd() {
   SideOf(flight->byPlayer).shots[flight->kind].Add(flight->landed);
+  if (!flight->landed && flight->kind != kMissedToss) ++SideOf(flight->byPlayer).misses[MissedWay()];
   if (flight->landed) SideOf(!flight->byPlayer).reached.Add(false);
 
   const bool playerWins = flight->byPlayer == flight->landed;

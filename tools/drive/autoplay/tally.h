@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 class BallBase;
@@ -26,6 +27,8 @@ struct Tally {
   struct Side {
     /// The shots that landed, by their kind.
     std::map<std::string, Share> shots;
+    /// Where the shots that did not land went: "net", "long", "wide", or "through" a table that it fell through.
+    std::map<std::string, int> misses;
     /// Of the other side's shots that landed.
     Share reached;
   };
@@ -51,12 +54,18 @@ class Scorer : public Component {
     bool byPlayer;
     std::string kind;
     bool landed = false;
+    /// Over the far half, at least once.
+    bool crossed = false;
+    /// Where it first came down below the table's top over the far half, across and along the table.
+    std::optional<Vec2> down;
   };
 
   Tally::Side& SideOf(bool isPlayer) { return isPlayer ? tally.player : tally.computer; }
   std::string PlayerShotKind() const;
   std::string ComputerShotKind() const;
   void NoteHit(bool byPlayer, std::string kind);
+  void FollowFlight();
+  std::string MissedWay() const;
   void NoteRallyEnd();
 
   Tally& tally;
