@@ -5,6 +5,8 @@
 #include "drive/autoplay/autoplayer.h"
 #include "drive/driver.h"
 #include "engine/scene/scenes.h"
+#include "match/flow/game_controller_base.h"
+#include "match/flow/point_manager_base.h"
 #include "match/opponent/enemy_racket.h"
 
 namespace {
@@ -20,7 +22,13 @@ void PlayMatch(Driver& driver, Tally& tally) {
   Scorer& scorer = Scenes::Root().AddChild("Scorer").Add<Scorer>(tally);
   while (!scorer.GameIsOver()) {
     const int hits = tally.hits;
-    driver.Until([&] { return tally.hits > hits || scorer.GameIsOver(); }, kLongestLull, "nobody hit the ball");
+    const auto goesOn = [&] { return tally.hits > hits || scorer.GameIsOver() || GameControllerBase::gameEnd; };
+    driver.Until(goesOn, kLongestLull, "nobody hit the ball");
+    // The scorer gives each point to the side whose shot landed last; a game that ends first has scored one otherwise.
+    if (!scorer.GameIsOver() && GameControllerBase::gameEnd) {
+      const std::string& score = Scenes::Root().FindBelow<PointManagerBase>()->SendSetPoint();
+      throw DriveError(fmt::format("the game ended at {}, where the landings gave {}", score, scorer.Score()));
+    }
   }
   scorer.Remove();
   driver.Frame();

@@ -39,6 +39,8 @@ bool Scorer::GameIsOver() const {
   return std::max(playerScore, computerScore) >= kGamePoints && std::abs(playerScore - computerScore) >= 2;
 }
 
+std::string Scorer::Score() const { return std::to_string(playerScore) + " - " + std::to_string(computerScore); }
+
 std::string Scorer::PlayerShotKind() const {
   if (ball->rallyCount == 1) return ball->serveThrow ? "tossed-serve" : "serve";
   const std::optional<StrokeKind> meant = Autoplayer::On(true)->Swinging();

@@ -45,6 +45,8 @@ class Scorer : public Component {
   explicit Scorer(Tally& tally) : tally(tally) {}
 
   bool GameIsOver() const;
+  /// The player's points and the computer's, as "11 - 9".
+  std::string Score() const;
 
   void Start() override;
   void LateUpdate() override;
