@@ -188,10 +188,10 @@ void Type(Driver& driver, Words& words) {
 
 void Autoplay(Driver& driver, Words& words) {
   std::string name = words.Next();
-  if (!words.AtEnd()) name += " " + words.Next();
+  while (!words.AtEnd()) name += " " + words.Next();
   const std::optional<Skill> skill = Skill::Named(name);
   if (!skill && name != "off")
-    throw DriveError("expected novice, good or expert, and perhaps a stroke; serve-only and a canvas x; or off");
+    throw DriveError("expected novice, good or expert, and perhaps a stroke; serve-only, a canvas x and perhaps where the swipe ends; or off");
   Autoplayer::Engage(skill, driver.random.Next());
 }
 

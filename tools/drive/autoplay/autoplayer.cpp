@@ -91,9 +91,9 @@ bool Autoplayer::HasHit() const { return racket->ball->play && racket->ball->hit
 
 Routine Autoplayer::Play() {
   const GameControllerBase& controller = *racket->gameControllerBase;
-  if (skill.servesOnlyFrom) {
+  if (skill.servesOnly) {
     // It never touches the screen again in this rally.
-    while (!controller.serve && controller.ServerIsPlayer() == isPlayer1) co_await SwipeServe(*skill.servesOnlyFrom);
+    while (!controller.serve && controller.ServerIsPlayer() == isPlayer1) co_await SwipeServe(*skill.servesOnly);
     for (;;) co_await NextFrame();
   }
   while (!controller.serve && controller.ServerIsPlayer() == isPlayer1) co_await Serve();
@@ -101,15 +101,16 @@ Routine Autoplayer::Play() {
 }
 
 /// The serve of a player who does nothing else: a finger down low on the screen, two taps to toss, and a swipe
-/// straight up the screen, which goes on past the ball and ends with the finger lifted.
-Routine Autoplayer::SwipeServe(float x) {
-  constexpr float kFrom = -240, kTo = 60;
+/// straight up the screen, which goes on past the ball and ends with the finger lifted where the racket then rests.
+Routine Autoplayer::SwipeServe(Skill::ServeOnly serve) {
+  constexpr float kFrom = -240;
+  const float x = serve.x;
   const int frames = static_cast<int>(random.Range(9.f, 18.f));
   hand->Press({x, kFrom});
   if (isPlayer1) co_await Toss([this, x] { hand->Press({x, kFrom}); });
   for (int frame = 1; frame <= frames; ++frame) {
     co_await NextFrame();
-    hand->Press({x, Lerp(kFrom, kTo, static_cast<float>(frame) / frames)});
+    hand->Press({x, Lerp(kFrom, serve.endY, static_cast<float>(frame) / frames)});
   }
   co_await NextFrame();
   hand->Lift();

@@ -32,7 +32,7 @@ class Autoplayer : public Component {
 
   Routine Play();
   Routine Serve();
-  Routine SwipeServe(float x);
+  Routine SwipeServe(Skill::ServeOnly serve);
   Routine Toss(std::function<void()> putDown);
   Routine Return();
   Routine Swing(Vec2 step);

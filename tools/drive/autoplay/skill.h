@@ -25,7 +25,12 @@ struct Skill {
   float aimWidth;
   /// How often it chooses each `StrokeKind`, among those that suit the ball.
   std::array<int, kStrokeNames.size()> taste;
-  /// For a player who only serves, "serve-only X": the canvas x at which its finger comes down. It tosses each serve
-  /// and swipes straight up, and never touches the screen in a rally.
-  std::optional<float> servesOnlyFrom;
+  /// For a player who only serves, "serve-only X [END_Y]": it puts its finger down at canvas x X, tosses each serve,
+  /// swipes straight up to canvas y END_Y and lifts there, and never touches the screen in a rally. Ending the swipe
+  /// low (-60) leaves the racket resting in its own half, as a finger that only serves would.
+  struct ServeOnly {
+    float x;
+    float endY = 60;
+  };
+  std::optional<ServeOnly> servesOnly;
 };
