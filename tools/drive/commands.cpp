@@ -191,7 +191,9 @@ void Autoplay(Driver& driver, Words& words) {
   while (!words.AtEnd()) name += " " + words.Next();
   const std::optional<Skill> skill = Skill::Named(name);
   if (!skill && name != "off")
-    throw DriveError("expected novice, good or expert, and perhaps a stroke; serve-only, a canvas x and perhaps where the swipe ends; or off");
+    throw DriveError(
+        "expected novice, good or expert, and perhaps a stroke; serve-only, a canvas x and perhaps the swipe's end; or "
+        "off");
   Autoplayer::Engage(skill, driver.random.Next());
 }
 

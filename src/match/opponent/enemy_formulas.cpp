@@ -4,11 +4,13 @@
 
 namespace {
 
+/// A backspun short ball checks up after its first bounce and bounces again soon after: the racket has to come in to
+/// meet it before that, or a ball blocked back by a racket that never moves would be a winner every time.
 float DepthAllowance(HitNumber hitNumber, bool hasBackspin) {
   switch (hitNumber) {
     case HitNumber::Normal: return 0.2f;
     case HitNumber::Lob: return hasBackspin ? 1 : 0.8f;
-    case HitNumber::Short: return -0.2f;
+    case HitNumber::Short: return hasBackspin ? -0.5f : -0.2f;
     default: return 0;
   }
 }
