@@ -170,10 +170,11 @@ void EnemyRacket::RallyMove() {
   if (run->moveTime < 1) stamina = std::max(stamina - kStaminaPerRunFrame * (isHard ? 2 : 1), 1.f);
 }
 
-/// Runs after a curving ball by extending its last step towards the racket's depth.
+/// Runs after a curving ball, or one that a slope has kicked off the course that it was read from, by extending its
+/// last step towards the racket's depth.
 bool EnemyRacket::FollowCurve() {
   const Vec3 step = ball->Position() - curveFromPos;
-  if (ball->curvePower == 0 || step.z == 0) return false;
+  if ((ball->curvePower == 0 && !irregularBound) || step.z == 0) return false;
   run->curveMove = true;
 
   const float stepsAway = std::clamp((Position().z - ball->Position().z) / step.z, 0.f, 10.f);
