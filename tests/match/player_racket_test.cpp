@@ -21,8 +21,10 @@ struct PlayerRacketTest : testing::Test, PracticeCourt {
     });
   }
 
-  /// The computer serves down the middle; returns when the ball has bounced and come to that depth.
+  /// The computer serves down the very middle, its window narrowed to nothing; returns when the ball has bounced and
+  /// come to that depth.
   void ReceiveUntil(float z) {
+    court.enemy.aI->AimSidePositionLeft = court.enemy.aI->AimSidePositionRight = 0;
     court.camera.movePosition = false;
     NewRally(false);
     ASSERT_TRUE(RunUntil([&] { return ball.Position().z < z; }));

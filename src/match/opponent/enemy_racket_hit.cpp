@@ -20,6 +20,7 @@ constexpr float kCurveMargin = 0.2f;
 /// It does not curve outwards from further to the side than this.
 constexpr float kWidestCurveStance = 0.4f;
 constexpr float kCutForce = 0.005f;
+constexpr float kBeginnerServeSpread = 0.5f;
 constexpr float kStaminaPerHit = 1, kStaminaPerHardBall = 20;
 
 bool IsSoft(Style style) { return style == Style::Lob || style == Style::DropShot; }
@@ -144,7 +145,13 @@ Vec3 EnemyRacket::PlanServe() {
   isCut = false;
   curvePower = 0;
   Vec3 velocity = tuning.servePower;
-  if (level >= 3) velocity.x = aI->RandomAimX() - Position().x;
+  if (level >= 3) {
+    velocity.x = aI->RandomAimX() - Position().x;
+  } else if (!trainingEnemy) {
+    // Beginners serve about the middle, but not always to one spot: against a racket that never moves, a serve that
+    // never varies would settle each of its points alike, and a game at deuce might then never end.
+    velocity.x = aI->RandomAimX() * kBeginnerServeSpread - Position().x;
+  }
   return velocity;
 }
 
