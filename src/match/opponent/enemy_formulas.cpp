@@ -10,7 +10,7 @@ float DepthAllowance(HitNumber hitNumber, bool hasBackspin) {
   switch (hitNumber) {
     case HitNumber::Normal: return 0.2f;
     case HitNumber::Lob: return hasBackspin ? 1 : 0.8f;
-    case HitNumber::Short: return hasBackspin ? -0.5f : -0.2f;
+    case HitNumber::Short: return hasBackspin ? -0.4f : -0.2f;
     default: return 0;
   }
 }
