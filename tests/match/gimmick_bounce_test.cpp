@@ -114,6 +114,7 @@ TEST(GimmickBounce, OnlyTheHalfLandedOnSlidesAndTheNetSpansBothAtTheirStops) {
   table.Hover();
   RunSeconds(0.9f);
   EXPECT_GT(table.ai.AimSidePositionRight, EnemyAI::kPlainAimSide);
+  EXPECT_FLOAT_EQ(table.ai.AimSidePositionLeft, EnemyAI::kPlainAimSide) << "the half at rest is no wider";
   RunSeconds(0.2f);
   EXPECT_FALSE(IsTable(0.03f, 1));
   EXPECT_TRUE(IsTable(-0.03f, 1)) << "the serve's own bounce moves nothing";
@@ -130,6 +131,11 @@ TEST(GimmickBounce, OnlyTheHalfLandedOnSlidesAndTheNetSpansBothAtTheirStops) {
   }
   EXPECT_FLOAT_EQ(std::abs(table.Part<SlideTable>().GetNode().Position().x), SlideTable::kFarthest);
   for (const float side : {-1.f, 1.f}) EXPECT_GT(side * netEnd(side), SlideTable::kFarthest + kTableTop.width / 4);
+  table.Part<SlideTable>().OnCollisionEnter(table.ball.GetNode().Get<Collider>());
+  RunFrames(1);
+  const float farthestAim = EnemyAI::kPlainAimSide + SlideTable::kFarthest - kTableTop.width / 4;
+  EXPECT_NEAR(table.ai.AimSidePositionRight, farthestAim, 1e-3f) << "both halves are out as far";
+  EXPECT_NEAR(table.ai.AimSidePositionLeft, farthestAim, 1e-3f);
 
   table.ball.rallyEnd = true;
   RunSeconds(0.6f);

@@ -19,13 +19,18 @@ void EdgeSetting::EgeSet(float right, float left) const {
 }
 
 void EdgeSetting::EdgeSet(bool rightPost, float distance) const {
-  EgeSet(EnemyAI::kPlainAimSide + distance, EnemyAI::kPlainAimSide + distance);
   if (rightPost) {
     netSurporter->localPosition.x = netSurporterDefaultPosition.x + distance;
   } else {
     netSurporter_1->localPosition.x = netSurporterDefaultPosition_1.x - distance;
   }
   SpanNet();
+  // Each post stands as far out as its own side of the table reaches: the aim widens with the slide, but on neither
+  // side past the table that is there. After a change of ends the right post stands on the computer's left.
+  float rightOut = netSurporter->localPosition.x - netSurporterDefaultPosition.x;
+  float leftOut = netSurporterDefaultPosition_1.x - netSurporter_1->localPosition.x;
+  if (netSurporter->Position().x < netSurporter_1->Position().x) std::swap(rightOut, leftOut);
+  EgeSet(EnemyAI::kPlainAimSide + std::min(distance, rightOut), EnemyAI::kPlainAimSide + std::min(distance, leftOut));
 }
 
 void EdgeSetting::EdgeReset() const {

@@ -7,7 +7,8 @@
 class EdgeSetting : public Component {
  public:
   void EgeSet(float right, float left) const;
-  /// Moves one post `distance` outwards from its place, stretches the net to it and widens the aim by as much.
+  /// Moves one post `distance` outwards from its place, stretches the net to it and widens the aim by as much, on each
+  /// side no further than that side's post stands out.
   void EdgeSet(bool rightPost, float distance) const;
   void EdgeReset() const;
 
