@@ -9,6 +9,10 @@ namespace {
 using enum StrokeKind;
 using Moment = BallWatcher::Moment;
 
+/// A ball sent across the table comes down about this share of the way from where it is met to where it is aimed,
+/// since a swipe slants only so far.
+constexpr float kCrossLanding = 0.5f;
+
 /// How far from the net each kind of stroke is best played.
 float FavouriteDepth(StrokeKind kind) {
   switch (kind) {
@@ -52,10 +56,14 @@ Intent ChooseIntent(const Situation& situation, const Skill& skill, RandomSource
   intent.strength = intent.kind == Smash ? random.Range(1.7f, 2.4f) : random.Range(0.6f, 1.1f);
 
   const bool goesLeft = situation.opponentX + random.Range(-0.2f, 0.2f) > 0;
-  const float openX = (goesLeft ? -1 : 1) * skill.aimWidth * random.Range(0.5f, 1.f);
+  float openX = (goesLeft ? -1 : 1) * skill.aimWidth * random.Range(0.5f, 1.f);
+  // Where the table has a gap on the way across, short of the spot aimed at, the ball is played down its own side.
+  const float metX = MeetingFor(intent.kind, situation.stretch).position.x;
+  const float landingX = Lerp(metX, openX, kCrossLanding);
+  if (std::abs(landingX) < std::abs(openX) && !situation.table.IsSafe(landingX, TableSight::kDeep)) openX = -openX;
   intent.aimX = situation.table.Safest(openX, TableSight::kDeep) + skill.aimError * Noise(random);
 
-  const float run = std::abs(MeetingFor(intent.kind, situation.stretch).position.x - situation.ownX);
+  const float run = std::abs(metX - situation.ownX);
   const float difficulty = std::max(situation.ballSpeed / 3, 1.f) + run / 2;
   intent.placeError = skill.placeError * difficulty * Noise(random);
   intent.timingError = static_cast<int>(std::lround(skill.timingError * Noise(random)));
