@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "match/ball/table_surface.h"
+#include "match/gimmicks/fall_out.h"
 #include "match/gimmicks/net_rotate.h"
 #include "match/gimmicks/slide_table.h"
 #include "menus/challenge/challenge_select_manager.h"
@@ -216,6 +217,40 @@ TEST(GimmickBounce, ALowReturnDownEitherLaneOfTheBumperTableClearsItsDomes) {
   for (const float x : {-0.4f, 0.4f}) {
     EXPECT_TRUE(table.LandsFrom({x, 0.95f, 0.05f}, {0, -0.5f, 4})) << x;
     EXPECT_GT(table.ball.Position().z, 0.5f) << x;
+  }
+}
+
+TEST(GimmickBounce, AShotThatComesBackOverTheNetIsTheHittersPointAndNotPlayedAgain) {
+  // The far lip of a gap, or a dome, sends the ball back at the hitter, who holds the racket where it comes. The ball
+  // starts a frame away from meeting the lip's edge at 45 degrees.
+  const struct {
+    const char* what;
+    int table;
+    Vec3 place, speed;
+  } cases[] = {
+      {"the hole by the net", Hole, {0, 0.827f, 0.41f}, {0, -2, 3.4f}},
+      {"the gap of a fallen tile", FallOut, {0, 0.827f, 0.272f}, {0, -2, 3.4f}},
+      {"a dome, after a low bounce", Hit, {0.4f, 0.81f, 0.08f}, {0, -0.6f, 2.5f}},
+  };
+  TrickCourt table(0);
+  table.court.player.GetNode().Show();
+  for (const auto& [what, number, place, speed] : cases) {
+    table.court.stage.DestroyChildren();
+    AddGimmickTables(table.court.stage, {table.umpire, table.ball}).GimmickActive(number);
+    if (number == Hit) table.Part<NetRotate>().SetEnabled(false);
+    const auto dropTileByTheNet = [&] {
+      for (FallOutGimmick* tile : table.court.stage.FindAllBelow<FallOutGimmick>()) {
+        const Vec3 at = tile->GetNode().Position();
+        if (glm::distance(Vec2(at.x, at.z), Vec2(0, kTableTop.height / 16)) < 0.01f) tile->Fall();
+      }
+    };
+    table.Touch(InputEvent::Kind::Down, {place.x, -0.8f});
+    ASSERT_TRUE(table.LandsFrom(place, speed, dropTileByTheNet)) << what;
+    EXPECT_EQ(table.Call(), "two bounces") << what;
+    EXPECT_LT(table.ball.Position().z, 0) << what << ": it is over the net again";
+    EXPECT_EQ(table.umpire.landings, 1) << what << ": the point is the hitter's";
+    EXPECT_EQ(table.ball.rallyCount, 1) << what << ": nobody struck it again";
+    table.Touch(InputEvent::Kind::Up, {place.x, -0.8f});
   }
 }
 

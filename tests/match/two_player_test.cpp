@@ -9,8 +9,10 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "match/ball/ball_base.h"
 #include "match/camera/camera_move.h"
+#include "match/flow/point_manager_base.h"
 #include "match/racket/player_racket.h"
 #include "match/two_player/off_line_game_controller.h"
 #include "menus/two_player/off_line_battle_setting_manager.h"
@@ -160,6 +162,22 @@ TEST(TwoPlayers, OnTheSlideTableAServeDownTheMiddleLandsAndTheMatchEnds) {
   }
   game.Run("autoplay good");
   game.Until([] { return GameControllerBase::gameEnd; }, 3000, "the match did not end");
+}
+
+TEST(TwoPlayers, OnTheHoleTableAShotThatComesBackOverTheNetIsTheHittersPoint) {
+  OffLineGameController::GimmickNumber = 1;
+  TwoPlayers game;
+  game.Boot("OffLineBattle");
+  game.Serve(true);
+  game.Until([&] { return game.Ball().Position().z > 0; }, 5, "the serve did not cross");
+  // Player 1's shot meets the far lip of the hole by the net and comes back to where the racket is held.
+  game.Ball().GetNode().SetPosition({0, 0.827f, 0.41f});
+  game.Ball().myRD->SetVelocity({0, -2, 3.4f});
+  game.Finger(true, Kind::Down, {0, -0.8f});
+  game.Until([&] { return game.Ball().rallyEnd; }, 5, "the rally did not end");
+  EXPECT_EQ(game.Ball().rallyCount, 1);
+  game.Until([&] { return game.Match().pointManager->playerScoreText->GetText() == "1"; }, 5, "player 1 did not score");
+  EXPECT_EQ(game.Match().pointManager->enemyScoreText->GetText(), "0");
 }
 
 class TwoPlayerTables : public testing::TestWithParam<int> {};

@@ -120,7 +120,7 @@ void BallBase::Update() {
   BallPosUpdateSet();
   if (ZeroBoundCheck()) return;
   NetOverCheck();
-  if (BallFallCheck()) return;
+  if (ComeBackCheck() || BallFallCheck()) return;
 
   const bool mayToss = !play && !serveThrow && !gameControllerBase->serveInterval;
   if (mayToss && gameControllerBase->ServerIsPlayer()) ServeToss();
@@ -156,20 +156,39 @@ bool BallBase::ZeroBoundCheck() {
 
   bounce = false;
   bounceTime = 0;
-  EndRally(Call::TwoBounds);
-  if (operationMonitor) operationMonitor->SpinCheck();
-  noHit = true;
+  EndUnreturned();
   return true;
 }
 
+float BallBase::NetSide() const {
+  if (!swingingNet) return Position().z;
+  const Vec3 across = swingingNet->Rotation() * Vec3(0, 0, 1);
+  return glm::dot(Position(), across) * across.z;
+}
+
 void BallBase::NetOverCheck() {
-  if (swingingNet && hitPosZ != 0) {
-    // A ball that rebounds to the hitter's side is no longer over.
-    const Vec3 across = swingingNet->Rotation() * Vec3(0, 0, 1);
-    netOver = hitPosZ * glm::dot(Position(), across) * across.z < 0;
-  } else if (hitPosZ == 0 || hitPosZ * Position().z < 0) {
+  if (hitPosZ == 0) {
+    netOver = true;
+  } else if (swingingNet) {
+    netOver = hitPosZ * NetSide() < 0;  // A ball that rebounds to the hitter's side is no longer over.
+  } else if (hitPosZ * NetSide() < 0) {
     netOver = true;
   }
+}
+
+bool BallBase::ComeBackCheck() {
+  // The lip of a hole or a dome can send a shot that has landed back over the net. The other side has not returned
+  // it, and the hitter may not play it again: the point is the hitter's.
+  const bool hasLanded = play && !noHit;
+  if (!hasLanded || hitPosZ * NetSide() <= 0) return false;
+  EndUnreturned();
+  return true;
+}
+
+void BallBase::EndUnreturned() {
+  EndRally(Call::TwoBounds);
+  if (operationMonitor) operationMonitor->SpinCheck();
+  noHit = true;
 }
 
 bool BallBase::BallFallCheck() {

@@ -85,7 +85,12 @@ class BallBase : public Component {
   Vec3 ServeSpot() const;
   void LostBallCheck();
   bool ZeroBoundCheck();
+  /// Where the ball is beside the net: the sign of the table's z of its side.
+  float NetSide() const;
   void NetOverCheck();
+  bool ComeBackCheck();
+  /// Ends a rally in which the last shot landed and was not returned.
+  void EndUnreturned();
   bool BallFallCheck();
   void ServeToss();
   bool GrazesSide() const;
