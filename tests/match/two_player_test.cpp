@@ -98,8 +98,6 @@ TEST(TwoPlayers, SetUpAMatchServeFromEachSideAndRally) {
     game.Return(isPlayer1);
     EXPECT_EQ(game.Ball().rallyCount, 3);
     game.Until([&] { return game.Ball().rallyEnd; }, 20, "the rally did not end");
-    std::printf("rally %d hitter p1 %d at %.2f %.2f %.2f\n", game.Ball().rallyCount, game.Ball().hitIsPlayer1,
-                game.Ball().Position().x, game.Ball().Position().y, game.Ball().Position().z);
   }
 
   game.Run("back\n tap PauseBattleSettingButton\n tap CloseInterstitial\n until scene OffLineBattleSetting");
