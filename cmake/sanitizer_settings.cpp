@@ -2,7 +2,10 @@
 
 extern "C" {
 
-const char* __asan_default_options() { return "detect_stack_use_after_return=1"; }
+/// The leak check's own tracer crashed at exit, after its test had passed, on a stale record that it keeps of a
+/// graphics driver's thread-local block; leaving the calls that hand out such blocks alone keeps it from making that
+/// record.
+const char* __asan_default_options() { return "detect_stack_use_after_return=1:intercept_tls_get_addr=0"; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
