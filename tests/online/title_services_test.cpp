@@ -267,6 +267,10 @@ TEST_F(TitleServices, APresentOrOfferWithANumberThatIsNotAWholeOneThatFitsPaysNo
     driver.Run("tap ClickOpenButton");
     FinishRequests();
     EXPECT_EQ(Scenes::Root().FindAllBelow<GiftIndex>().size(), visit == 0 ? 5U : 3U) << "the refused rows are listed";
+    EXPECT_EQ(std::ranges::count_if(Scenes::Root().FindAllBelow<GiftIndex>(),
+                                    [](const GiftIndex* row) { return row->refusedLabel->IsActiveSelf(); }),
+              3)
+        << "each refused row says that it cannot be collected";
     for (int tap = 0; tap < 5 && FindVisible("GetGift"); ++tap) driver.Run("tap GetGift");
     FinishRequests();
     driver.Run("tap ClosePresentDialog");

@@ -62,6 +62,7 @@ void GiftIndex::Set(const QL::PresentDto& shown, bool received) {
   if (received) return Hide();
   Gift::IsRefused(present.itemId, present.count, present.malformed);
   getButton->SetActive(CanBeReceived());
+  refusedLabel->SetActive(!CanBeReceived());
   receivedLook->SetActive(false);
 }
 
@@ -79,6 +80,7 @@ void GiftIndex::OnClick() {
 void GiftIndex::Hide() {
   getFlag = true;
   getButton->SetActive(false);
+  refusedLabel->SetActive(false);
   receivedLook->SetActive(true);
 }
 

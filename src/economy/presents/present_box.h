@@ -20,6 +20,8 @@ class GiftIndex : public Component {
   Ref<Image> icon;
   std::vector<Sprite> presentSpriteList;  ///< By item id, from 1.
   Ref<Node> getButton;
+  /// In the button's place, for a present whose row the game refuses.
+  Ref<Node> refusedLabel;
   Ref<Node> receivedLook;
   Ref<GiftWinodw> giftWindow;
 

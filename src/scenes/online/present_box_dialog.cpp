@@ -51,6 +51,8 @@ GiftIndex& BuildRow(Node& list) {
                         .FontSize(16)
                         .Silent()
                         .Root();
+  index.refusedLabel = Fill(AddParagraph(action, Text::PresentRefused, 14, kSoftInk).GetNode());
+  index.refusedLabel->SetActive(false);
 
   index.receivedLook = Fill(AddBox(row, {}, kMist.WithAlpha(0.4f), 12).GetNode());
   Node& tick = Pin(AddBox(*index.receivedLook, Vec2(40), kGreen, 20).GetNode(), {.right = 33});
