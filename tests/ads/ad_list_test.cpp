@@ -17,8 +17,11 @@ using namespace QL::Ad;
 
 TEST(AdList, EachEligibleRowGetsItsOwnPercentageAndTheRestIsNoAd) {
   Device::SetLocale("en_US");
-  const AdInformation list{
-      {{1, 10, true, 20}, {1, 11, false, 50}, {2, 12, true, 50}, {1, 13, true, 50, "japanese"}, {1, 14, true, 30}}};
+  const AdInformation list{{{{}, 1, 10, true, 20},
+                            {{}, 1, 11, false, 50},
+                            {{}, 2, 12, true, 50},
+                            {{}, 1, 13, true, 50, "japanese"},
+                            {{}, 1, 14, true, 30}}};
   std::map<int, int> chosen;
   for (int i = 0; i < 10000; ++i) {
     const AdParameter* row = AdManager::Judge(1, list);
@@ -47,8 +50,8 @@ TEST(AdList, ALanguageFilterNamesWhoSeesARowOrWhoDoesNot) {
   }
 }
 
-constexpr char kFresh[] = R"({"adList": [{"spot": 7, "active": true, "percent": 100, "unknown": 1}]})";
-constexpr char kStored[] = R"({"adList": [{"spot": 8, "active": true, "percent": 100}]})";
+constexpr char kFresh[] = R"({"adList": [{"spot": 7, "type": 0, "active": true, "percent": 100, "unknown": 1}]})";
+constexpr char kStored[] = R"({"adList": [{"spot": 8, "type": 0, "active": true, "percent": 100}]})";
 constexpr char kNoRows[] = R"({"adList": []})";
 constexpr int kBuiltInSpot = 1;
 
@@ -133,7 +136,7 @@ TEST(AdLauncher, RelaysItsViewsEventsFromTheLastListenerToTheFirstWhateverTheyDo
 
   EXPECT_EQ(heardOnLoad(), "B!A!") << "no list yet";
   AdManager::AdStatus = AdStatus::Loaded;
-  AdManager::AdView = AdInformation{{{1, 1, true, 100}}};
+  AdManager::AdView = AdInformation{{{{}, 1, 1, true, 100}}};
   EXPECT_EQ(heardOnLoad(), "") << "no view of that type";
   AdManager::AdView->adList[0].type = 0;
   EXPECT_EQ(heardOnLoad(), "B+A+");

@@ -42,7 +42,9 @@ TEST(AccountJourney, FromRegistrationThroughAWeekOfBonusesToDeletion) {
 
   server.SetDateTime("2026-01-22 23:59:59");
   server.SetContent("generalList", R"([{"id": 6, "int1": 8, "int2": 600}])");
-  server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "last": true, "incentiveType": 2,
+  server.SetContent("incentiveList",
+                    R"([{"id": 1, "spot": 1, "active": true, "last": true, "firstView": 0, "interval": 0,
+                                          "incentiveType": 2,
                                           "incentiveVolume": 7, "title": "Club news", "url": "https://example.com/"}])");
   ASSERT_TRUE(game.Run(fmt::format(R"(boot
       until shown incentiveDialog

@@ -64,7 +64,7 @@ TEST_F(Requests, WhateverTheServerSendsEndsInOneCallbackAndALogEntry) {
       {withList("[7]"), Failure},
       {withList(R"([{"count":"many"}])"), Failure},
       {withList(R"([{"count":4294967297}])"), Success},
-      {withList(R"([{"count":1e999}])"), Failure},
+      {withList(R"([{"count":1e999}])"), Success},
       {withList("[{\"description\":\"\xff\xfe\"}]"), Failure},
       {R"({"eof":true,"deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}", Failure},
       {withList(crowd + "]"), Failure},
@@ -85,7 +85,7 @@ TEST_F(Requests, WhateverTheServerSendsEndsInOneCallbackAndALogEntry) {
 
 TEST(Replies, AnIntegerIsAWholeNumberThatFitsElseItsRowIsMarkedOrTheReplyRefused) {
   const struct {
-    const char* number;
+    std::string number;
     std::optional<int> read;  // None: refused.
   } cases[] = {{"5", 5},
                {"5.0", 5},
@@ -98,21 +98,32 @@ TEST(Replies, AnIntegerIsAWholeNumberThatFitsElseItsRowIsMarkedOrTheReplyRefused
                {"1e10", std::nullopt},
                {"2147483648", std::nullopt},
                {"-2147483649", std::nullopt},
-               {"1e-300", std::nullopt}};
+               {"1e-300", std::nullopt},
+               {"1e309", std::nullopt},
+               {"1e400", std::nullopt},
+               {"-1e400", std::nullopt},
+               {"1e-400", std::nullopt},
+               {"1" + std::string(400, '0'), std::nullopt},
+               {"null", std::nullopt}};
   for (const auto& [number, read] : cases) {
     SCOPED_TRACE(number);
-    const auto reply = JsonReader::Parse<PresentJson>(
-        fmt::format(R"({{"presentList":[{{"id":1,"count":3}},{{"id":2,"count":{},"description":"kept"}}]}})", number));
+    const auto reply = JsonReader::Parse<PresentJson>(fmt::format(
+        R"({{"presentList":[{{"id":1,"itemId":1,"count":3}},{{"id":2,"itemId":1,"count":{},"description":"kept"}},
+                                        {{"id":3,"itemId":2,"count":4,"description":"1e400, 5"}}]}})",
+        number));
     ASSERT_TRUE(reply.has_value()) << "a row with an odd number leaves the other rows standing";
-    ASSERT_EQ(reply->presentList.size(), 2u);
-    EXPECT_FALSE(reply->presentList[0].malformed);
-    EXPECT_EQ(reply->presentList[0].count, 3);
+    ASSERT_EQ(reply->presentList.size(), 3u);
+    for (const int whole : {0, 2}) {
+      EXPECT_FALSE(reply->presentList[whole].malformed);
+      EXPECT_EQ(reply->presentList[whole].count, whole == 0 ? 3 : 4);
+    }
     const PresentDto& odd = reply->presentList[1];
     EXPECT_EQ(odd.malformed, !read);
+    EXPECT_EQ(odd.fault.starts_with("presentList[1].count "), !read) << odd.fault;
     EXPECT_EQ(odd.count, read.value_or(0)) << "a number that does not fit leaves the default";
     EXPECT_EQ(odd.description, "kept");
 
-    const auto lone = JsonReader::Parse<PresentDto>(fmt::format(R"({{"count":{}}})", number));
+    const auto lone = JsonReader::Parse<PresentDto>(fmt::format(R"({{"id":1,"itemId":1,"count":{}}})", number));
     EXPECT_EQ(lone.has_value(), read.has_value()) << "a lone value that does not fit refuses the whole reply";
   }
 }
@@ -120,7 +131,8 @@ TEST(Replies, AnIntegerIsAWholeNumberThatFitsElseItsRowIsMarkedOrTheReplyRefused
 TEST(Replies, ATextTooLongToShowIsCutBetweenCharacters) {
   std::string endless;
   while (endless.size() < 100000) endless += "球";
-  const auto present = JsonReader::Parse<PresentDto>(R"({"description":")" + endless + R"("})");
+  const auto present =
+      JsonReader::Parse<PresentDto>(R"({"id":1,"itemId":1,"count":1,"description":")" + endless + R"("})");
   EXPECT_EQ(present.value().description, endless.substr(0, 600));
 }
 

@@ -163,7 +163,8 @@ TEST_F(TitleServices, RepliesThatOutliveTheTitleTouchNothing) {
   static std::string log;
   Log::Listen([](Log::Level, std::string_view entry) { log.append(entry).append("\n"); });
   SaveData::LoginBonusGetDate = "";
-  server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "interval": -1}])");
+  server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "firstView": 0, "interval": -1,
+                                          "incentiveType": 0, "incentiveVolume": 0}])");
   const auto paths = {"/UserData/Login", "/Present/LoadPresentList", "/Incentive/GetIncentiveList"};
   for (const char* path : paths) server.Hold(path);
   driver.Boot();
@@ -225,7 +226,9 @@ TEST_F(TitleServices, AReceivedPresentLeavesTheListAndTheReceivedTabSaysWhen) {
 TEST_F(TitleServices, NoPresentOrOfferPaysAnAmountBeyondAnyRealGrant) {
   constexpr int kMost = std::numeric_limits<int>::max();
   SaveData::CoinCount = kMost - 5;
-  server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "url": "https://example.com/",
+  server.SetContent(
+      "incentiveList",
+      R"([{"id": 1, "spot": 1, "active": true, "firstView": 0, "interval": 0, "url": "https://example.com/",
                                           "incentiveType": 2, "incentiveVolume": 2147483647}])");
   // Those that can be paid come first, so that their buttons are in sight.
   std::string presents;
@@ -250,7 +253,9 @@ TEST_F(TitleServices, NoPresentOrOfferPaysAnAmountBeyondAnyRealGrant) {
 }
 
 TEST_F(TitleServices, APresentOrOfferWithANumberThatIsNotAWholeOneThatFitsPaysNothingAndTheOthersStand) {
-  server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "url": "https://example.com/",
+  server.SetContent(
+      "incentiveList",
+      R"([{"id": 1, "spot": 1, "active": true, "firstView": 0, "interval": 0, "url": "https://example.com/",
                                           "incentiveType": 1, "incentiveVolume": 5.5}])");
   server.SetContent("presentList", R"([{"id": 1, "itemId": 1, "count": 5.5}, {"id": 2, "itemId": 2, "count": 1e10},
                                        {"id": 7.5, "itemId": 1, "count": 5}, {"id": 7, "itemId": 1, "count": 7},
@@ -292,7 +297,8 @@ TEST_F(TitleServices, ThePresentBoxSaysWhenItCannotLoadAndTriesAgainWhenOpened) 
 
 TEST_F(TitleServices, AnOfferOpensNoLocalFileAndTakesNothingAway) {
   SaveData::CoinCount = 10;
-  server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "url": "file:///etc/passwd",
+  server.SetContent("incentiveList",
+                    R"([{"id": 1, "spot": 1, "active": true, "firstView": 0, "interval": 0, "url": "file:///etc/passwd",
                                           "incentiveType": 1, "incentiveVolume": -5}])");
   driver.Run("boot\n tap Yes\n until hidden incentiveDialog\n expect CoinCountSave 10");
   EXPECT_TRUE(driver.openedLinks.empty());
@@ -364,7 +370,8 @@ const Turn kTurns[] = {
      [] { return SaveData::WorldTourMove.Get(); }, 1, 0},
     {"OnceOnlyOffer", "incentiveDialog",
      [](TestServer& server) {
-       server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "interval": -1, "title": "News",
+       server.SetContent("incentiveList", R"([{"id": 1, "spot": 1, "active": true, "firstView": 0, "interval": -1,
+                                               "incentiveType": 0, "incentiveVolume": 0, "title": "News",
                                                "url": "https://example.com/news"}])");
      },
      kNothingStored, -1, -1},

@@ -118,7 +118,14 @@ TEST(TransferRecord, OnlyOneWithItsUserIdAndListsIsASave) {
     record.erase(key);
     return UserSaveData::FromJSON(record.dump()).value().IsWhole();
   };
-  for (const char* key : {"Coin", "UserName"}) EXPECT_TRUE(isWholeWithout(key)) << key;
+  EXPECT_TRUE(isWholeWithout("UserName"));
+  for (const char* key : {"LanguageKey", "Coin", "LifeCounter"}) {
+    ordered_json record = Current();
+    record.erase(key);
+    EXPECT_FALSE(UserSaveData::FromJSON(record.dump())) << "a record without its " << key << " is no save";
+    record[key] = nullptr;
+    EXPECT_FALSE(UserSaveData::FromJSON(record.dump())) << key << " null";
+  }
   for (const char* key : {"GenerateId", "RacketOpen", "StageClear", "RallyAverage"}) {
     EXPECT_FALSE(isWholeWithout(key)) << key;
   }

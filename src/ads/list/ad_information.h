@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-class JsonReader;
+#include "engine/net/json_reader.h"
 
 namespace QL::Ad {
 
 enum class AdStatus { None, Loading, FailedToLoad, Loaded, Show };
 
-/// One row of the ad list: the chance that a spot is served by a certain view.
-struct AdParameter {
+/// One row of the ad list: the chance that a spot is served by a certain view. A malformed row serves nothing.
+struct AdParameter : JsonRow {
   int spot = 0;
   /// An index into the launcher's views.
   int type = 0;

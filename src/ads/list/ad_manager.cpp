@@ -59,7 +59,12 @@ std::optional<AdInformation> ReadReply(const std::string& url, const HttpRequest
     return std::nullopt;
   }
   Log::Info("AdManager Url : {}\n{}", url, ReplyToLog(request.Text()));
-  std::optional<AdInformation> list = JsonReader::Parse<AdInformation>(request.Text());
+  std::string why;
+  std::optional<AdInformation> list = JsonReader::Parse<AdInformation>(request.Text(), &why);
+  if (!list) Log::Error("AdManager : {}", why);
+  for (const AdParameter& row : list ? list->adList : std::vector<AdParameter>{}) {
+    if (row.malformed) Log::Warn("AdManager : ignoring a row, since {}", row.fault);
+  }
   if (list) {
     LastData = request.Text();
     Store::Save();
@@ -120,7 +125,7 @@ void AdManager::Initialize() {
 const AdParameter* AdManager::Judge(int spot, const AdInformation& adInfomation) {
   float remaining = 100;
   for (const AdParameter& row : adInfomation.adList) {
-    if (!row.active || row.spot != spot || !row.JudgeLanguage()) continue;
+    if (row.malformed || !row.active || row.spot != spot || !row.JudgeLanguage()) continue;
     const auto percent = static_cast<float>(row.percent);
     if (draws.Value() * remaining <= percent) return &row;
     remaining -= percent;

@@ -1,5 +1,8 @@
 #include "engine/net/json_reader.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -15,11 +18,9 @@ constexpr std::size_t kLongestText = 256 << 10;
 constexpr int kDeepestNesting = 32;
 constexpr int kMostContainers = 2000;
 
-struct Unreadable {};
-
-void Require(bool condition) {
-  if (!condition) throw Unreadable();
-}
+struct Unread {
+  std::string why;
+};
 
 template <class T>
 bool IsWithinRange(double number) {
@@ -33,23 +34,83 @@ std::optional<T> WholeNumber(double number) {
   return static_cast<T>(number);
 }
 
+bool StartsNumber(char c) { return c == '-' || (c >= '0' && c <= '9'); }
+bool IsInNumber(char c) { return StartsNumber(c) || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+/// Whether a double cannot hold this number: beyond its range, or so small that it would be read as zero (or below
+/// its normal range) though it is not zero. A token that is no number at all is left for the parser to refuse.
+bool IsBeyondADouble(std::string_view token) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number);
+  if (error == std::errc::result_out_of_range) return true;
+  if (error != std::errc() || end != token.data() + token.size()) return false;
+  const std::string_view digits = token.substr(0, token.find_first_of("eE"));
+  return number == 0 && digits.find_first_of("123456789") != std::string_view::npos;
+}
+
+/// The parser refuses the whole text for one number that a double cannot hold, so each such number is handed to it as
+/// a 0, and its place among the text's numbers (counted from 0, in the order the parser meets them) goes to
+/// `beyond`. Strings are passed over whole, so that only numbers are counted.
+std::string WithHoldableNumbers(std::string_view text, std::vector<std::size_t>& beyond) {
+  std::string holdable;
+  holdable.reserve(text.size());
+  std::size_t numbers = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = at + 1;
+    if (text[at] == '"') {
+      while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+      end = std::min(end + 1, text.size());
+    } else if (StartsNumber(text[at])) {
+      while (end < text.size() && IsInNumber(text[end])) ++end;
+      if (IsBeyondADouble(text.substr(at, end - at))) {
+        beyond.push_back(numbers++);
+        holdable += '0';
+        at = end;
+        continue;
+      }
+      ++numbers;
+    }
+    holdable.append(text.substr(at, end - at));
+    at = end;
+  }
+  return holdable;
+}
+
+/// Stands for a number that a double cannot hold. A parsed text has no other binary value.
+json BeyondADouble() { return json::binary({}); }
+
 }  // namespace
 
-bool JsonReader::Visit(std::string_view text, const Visitor& visit) {
-  if (text.size() > kLongestText) return false;
+bool JsonReader::Visit(std::string_view text, const Visitor& visit, std::string* why) {
+  const auto fail = [why](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  if (text.size() > kLongestText) return fail(fmt::format("the text is longer than {} bytes", kLongestText));
+  std::vector<std::size_t> beyond;
+  const std::string holdable = WithHoldableNumbers(text, beyond);
   int containers = 0;
-  const auto withinLimits = [&](int depth, json::parse_event_t event, json&) {
+  std::size_t numbers = 0;
+  auto nextBeyond = beyond.begin();
+  const auto read = [&](int depth, json::parse_event_t event, json& parsed) {
     if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) ++containers;
-    Require(depth <= kDeepestNesting && containers <= kMostContainers);
+    if (depth > kDeepestNesting || containers > kMostContainers) throw Unread{"the text is nested too deeply"};
+    if (event == json::parse_event_t::value && parsed.is_number()) {
+      if (nextBeyond != beyond.end() && *nextBeyond == numbers) {
+        parsed = BeyondADouble();
+        ++nextBeyond;
+      }
+      ++numbers;
+    }
     return true;
   };
   try {
-    const json root = json::parse(text, withinLimits, /*allow_exceptions=*/false);
-    Require(!root.is_discarded());
-    visit(JsonReader(root));
+    const json root = json::parse(holdable, read, /*allow_exceptions=*/false);
+    if (root.is_discarded()) return fail("the text is not JSON");
+    visit(JsonReader(root, nullptr, ""));
     return true;
-  } catch (const Unreadable&) {
-    return false;
+  } catch (const Unread& unread) {
+    return fail(unread.why);
   }
 }
 
@@ -59,39 +120,67 @@ void JsonReader::Field(std::string_view key, std::string& target, std::size_t lo
 }
 
 const json* JsonReader::Member(std::string_view key) const {
-  Require(value.is_object());
+  if (!value.is_object()) Unreadable("is not an object");
   const auto found = value.find(key);
   return found == value.end() || found->is_null() ? nullptr : &*found;
 }
 
+JsonReader JsonReader::Child(const json& member, std::string_view key) const {
+  return {member, row, path.empty() ? std::string(key) : fmt::format("{}.{}", path, key)};
+}
+
 void JsonReader::ForEach(const Visitor& visit) const {
-  Require(value.is_array());
-  for (const json& element : value) {
-    if (!element.is_null()) visit(JsonReader(element, malformedRow));
+  if (!value.is_array()) Unreadable("is not a list");
+  for (std::size_t index = 0; index < value.size(); ++index) {
+    if (!value[index].is_null()) visit(JsonReader(value[index], row, fmt::format("{}[{}]", path, index)));
   }
 }
 
+void JsonReader::Refuse(std::string_view why) const {
+  if (!row) Unreadable(why);
+  if (!row->malformed) row->fault = fmt::format("{} {}", path, why);
+  row->malformed = true;
+}
+
+void JsonReader::Unreadable(std::string_view why) const {
+  throw Unread{fmt::format("{} {}", path.empty() ? "the text" : path, why)};
+}
+
+std::optional<double> JsonReader::Number() const {
+  if (value == BeyondADouble()) {
+    Refuse("is a number beyond what can be read");
+    return std::nullopt;
+  }
+  if (!value.is_number()) Unreadable("is not a number");
+  return value.get<double>();
+}
+
 void JsonReader::To(int& target) const {
-  Require(value.is_number());
-  if (const std::optional<int> whole = WholeNumber<int>(value.get<double>())) {
+  const std::optional<double> number = Number();
+  if (!number) return;
+  if (const std::optional<int> whole = WholeNumber<int>(*number)) {
     target = *whole;
   } else {
-    Require(malformedRow != nullptr);
-    *malformedRow = true;
+    Refuse("is not a whole number that fits");
   }
 }
 
 void JsonReader::To(float& target) const {
-  Require(value.is_number() && IsWithinRange<float>(value.get<double>()));
-  target = value.get<float>();
+  const std::optional<double> number = Number();
+  if (!number) return;
+  if (IsWithinRange<float>(*number)) {
+    target = static_cast<float>(*number);
+  } else {
+    Refuse("is a number that does not fit");
+  }
 }
 
 void JsonReader::To(bool& target) const {
-  Require(value.is_boolean());
+  if (!value.is_boolean()) Unreadable("is not true or false");
   target = value.get<bool>();
 }
 
 void JsonReader::To(std::string& target) const {
-  Require(value.is_string());
+  if (!value.is_string()) Unreadable("is not a text");
   target = value.get<std::string>();
 }

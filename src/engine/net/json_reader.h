@@ -8,31 +8,48 @@
 #include <type_traits>
 #include <vector>
 
-/// A record that stands in a list as one row of several, such as a present. A number that does not fit one of its
-/// integer fields (a fraction, or one beyond the field's range) marks the row, which keeps that field's default, for
-/// the game to refuse the row while the other rows stand.
+/// A record that stands in a list as one row of several, such as a present. A number that the row lacks or that does
+/// not fit one of its number fields marks the row, which keeps that field's default, for the game to refuse the row
+/// while the other rows stand.
 struct JsonRow {
   bool malformed = false;
+  /// The first member that marked it, and why: "count is missing". Empty while the row is whole.
+  std::string fault;
 };
 
 /// Maps JSON that cannot be trusted onto plain records. A record lists its fields in
 /// `void Read(const JsonReader& json) { json.Field("id", id); ... }`.
-/// A missing or null member keeps its default; one of the wrong type or size makes the whole text unreadable, and so
-/// does a number that does not fit an integer field outside a `JsonRow`. 5.0 fits an int as 5; 5.5 and 1e10 do not.
+///
+/// A number is never made up: an int or float field needs its member, and one that is missing or null counts as a
+/// number that does not fit. A field that may be left out is an optional, which stays empty then. Any other missing
+/// or null member keeps its default.
+/// A number fits an int when it is whole and within range (5.0 is 5; 5.5 and 1e10 are not), and a float when it is
+/// within range. A number beyond what a double holds (1e400), or one that a double can only round to zero, fits
+/// nothing; it is read as such, and never makes the text unreadable.
+/// Inside a `JsonRow` a number that does not fit marks the row; elsewhere it makes the whole text unreadable, as a
+/// member of the wrong type or size always does.
 class JsonReader {
  public:
-  /// Empty if `text` is malformed, absurdly deep or long, or does not fit `Record`.
+  /// Empty if `text` is malformed, absurdly deep or long, or does not fit `Record`; then `why` says what, naming the
+  /// member where there is one.
   template <class Record>
-  static std::optional<Record> Parse(std::string_view text) {
+  static std::optional<Record> Parse(std::string_view text, std::string* why = nullptr) {
     Record record{};
-    if (!Visit(text, [&](const JsonReader& root) { root.To(record); })) return std::nullopt;
+    if (!Visit(
+            text, [&](const JsonReader& root) { root.To(record); }, why))
+      return std::nullopt;
     return record;
   }
 
   /// `target` is an int, float, bool, text or record, or an optional or vector of those.
   template <class T>
   void Field(std::string_view key, T& target) const {
-    if (const nlohmann::json* member = Member(key)) JsonReader(*member, malformedRow).To(target);
+    const nlohmann::json* member = Member(key);
+    if (member) {
+      Child(*member, key).To(target);
+    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+      Child(value, key).Refuse("is missing");
+    }
   }
 
   /// For a text that will be shown, since drawing an endless one would stall every frame: keeps `longest` characters.
@@ -41,11 +58,18 @@ class JsonReader {
  private:
   using Visitor = std::function<void(const JsonReader&)>;
 
-  explicit JsonReader(const nlohmann::json& value, bool* malformedRow = nullptr)
-      : value(value), malformedRow(malformedRow) {}
-  static bool Visit(std::string_view text, const Visitor& visit);
+  JsonReader(const nlohmann::json& value, JsonRow* row, std::string path)
+      : value(value), row(row), path(std::move(path)) {}
+  static bool Visit(std::string_view text, const Visitor& visit, std::string* why);
   const nlohmann::json* Member(std::string_view key) const;
+  JsonReader Child(const nlohmann::json& member, std::string_view key) const;
   void ForEach(const Visitor& visit) const;
+  /// Marks the row, or makes the whole text unreadable outside one.
+  void Refuse(std::string_view why) const;
+  /// Makes the whole text unreadable.
+  [[noreturn]] void Unreadable(std::string_view why) const;
+  /// The number, or none after refusing one that does not fit or is not there to be read.
+  std::optional<double> Number() const;
 
   void To(int& target) const;
   void To(float& target) const;
@@ -59,11 +83,11 @@ class JsonReader {
   void To(std::vector<T>& target) const {
     target.clear();
     ForEach([&](const JsonReader& element) {
-      T& row = target.emplace_back();
+      T& item = target.emplace_back();
       if constexpr (std::is_base_of_v<JsonRow, T>) {
-        JsonReader(element.value, &row.malformed).To(row);
+        JsonReader(element.value, &item, element.path).To(item);
       } else {
-        element.To(row);
+        element.To(item);
       }
     });
   }
@@ -73,5 +97,6 @@ class JsonReader {
   }
 
   const nlohmann::json& value;
-  bool* malformedRow;  ///< Of the row being read, if it is a `JsonRow`.
+  JsonRow* row;      ///< The row being read, if it is a `JsonRow`.
+  std::string path;  ///< Of the value, for the log: "presentList[2].count".
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,10 @@
 
 namespace QL {
 
-/// One row of settings; its `id` says what the other fields mean.
-struct GeneralDto {
+/// One row of settings; its `id` says what the other fields mean. A number that it leaves out sets nothing.
+struct GeneralDto : JsonRow {
   int id = 0;
-  int int1 = 0, int2 = 0, int3 = 0, int4 = 0;
+  std::optional<int> int1, int2, int3, int4;
   std::string string1, string2, string3, string4;
 
   void Read(const JsonReader& json);

@@ -57,8 +57,9 @@ class JsonRequest::Connection {
   void Judge() {
     if (!http.IsDone()) return End(TimeOut, "TimeOut", failure);
     if (!IsJson(http.Text())) return End(JsonLack, "JsonLack", failure);
-    const std::optional<Parsed> reply = parse(http.Text());
-    if (!reply) Log::Error("Jsonのデシリアライズに失敗 : \n{}", ReplyToLog(http.Text()));
+    std::string why;
+    const std::optional<Parsed> reply = parse(http.Text(), why);
+    if (!reply) Log::Error("Jsonのデシリアライズに失敗 : {}\n{}", why, ReplyToLog(http.Text()));
     if (!reply || !reply->envelope.eof || !reply->envelope.error.empty()) {
       if (reply) *serverError = reply->envelope.error;
       return End(Failure, "Failure", failure);

@@ -29,7 +29,8 @@ class JsonRequest {
     JsonBase envelope;
     std::function<void()> deliver;
   };
-  using Parser = std::function<std::optional<Parsed>(std::string_view)>;
+  /// Empty for a reply that cannot be read, and then says why in `why`.
+  using Parser = std::function<std::optional<Parsed>(std::string_view, std::string& why)>;
 
   JsonRequest(const std::string& url, Parser parse, OnFailure failure, const PostFields& fields);
 
@@ -49,8 +50,8 @@ class JsonController : public JsonRequest {
       : JsonRequest(url, std::bind_front(Parse, std::move(success)), std::move(failure), fields) {}
 
  private:
-  static std::optional<Parsed> Parse(const OnSuccess<Reply>& success, std::string_view text) {
-    const std::optional<Reply> reply = JsonReader::Parse<Reply>(text);
+  static std::optional<Parsed> Parse(const OnSuccess<Reply>& success, std::string_view text, std::string& why) {
+    const std::optional<Reply> reply = JsonReader::Parse<Reply>(text, &why);
     if (!reply) return std::nullopt;
     return Parsed{*reply, [success, reply] {
                     if (success) success(*reply);

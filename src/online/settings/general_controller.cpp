@@ -28,18 +28,25 @@ enum class RowId {
   UpdateNotes,
 };
 
+/// A setting that the row leaves out stays as it was.
 template <class Setting>
-void SetIfSensible(int least, Setting& setting, int value) {
-  if (QL::IsSensibleAmount(value, least)) {
-    setting = value;
+void Take(Setting& setting, std::optional<int> value) {
+  if (value) setting = *value;
+}
+
+template <class Setting>
+void SetIfSensible(int least, Setting& setting, std::optional<int> value) {
+  if (!value) return;
+  if (QL::IsSensibleAmount(*value, least)) {
+    setting = *value;
   } else {
-    Log::Warn("Ignoring a server setting of {}, which is not from {} to {}", value, least, QL::kLargestAmount);
+    Log::Warn("Ignoring a server setting of {}, which is not from {} to {}", *value, least, QL::kLargestAmount);
   }
 }
 
 /// A price, a count or a percentage.
 template <class Setting>
-void SetAmount(Setting& setting, int value) {
+void SetAmount(Setting& setting, std::optional<int> value) {
   SetIfSensible(0, setting, value);
 }
 
@@ -49,28 +56,28 @@ void Apply(const GeneralDto& row) {
       MarketInduction::DataSet(row.string1, row.string2, row.string3, row.string4, row.int1, row.int2);
       break;
     case RowId::MatchReview:
-      ServerSave::RateDialogUse = row.int1;
+      Take(ServerSave::RateDialogUse, row.int1);
       SetAmount(ServerSave::RateDialogShowCount, row.int2);
       ServerSave::RateDialogTitleJP = row.string1;
       ServerSave::RateDialogMessageJP = row.string2;
       ServerSave::RateDialogRateButtonJP = row.string3;
       break;
     case RowId::SecondReview:
-      SecondRateDialog::ServerSecondRateUseFlg = row.int1;
+      Take(SecondRateDialog::ServerSecondRateUseFlg, row.int1);
       SetAmount(SecondRateDialog::ServerSecondRateCountMax, row.int2);
       SecondRateDialog::secondRateMeesageString = row.string1;
       SecondRateDialog::secondRateButtonYString = row.string2;
       SecondRateDialog::secondRateButtonNoString = row.string3;
       break;
     case RowId::ExitLink:
-      ServerSave::ServerUrlButtonUse2 = row.int1;
+      Take(ServerSave::ServerUrlButtonUse2, row.int1);
       ServerSave::ServerButtonTitleString2 = row.string1;
       ServerSave::ServerButtonUrlString2 = row.string2;
       ServerSave::ServerButtonTitleStringEN2 = row.string3;
       break;
     case RowId::TitleReview:
       SetAmount(ServerSave::TitleRateDialogShowCount, row.int1);
-      ServerSave::TitleRateDialogActive = row.int2;
+      Take(ServerSave::TitleRateDialogActive, row.int2);
       ServerSave::RateDialogTitleJP4 = row.string1;
       ServerSave::RateDialogMessageJP4 = row.string2;
       ServerSave::RateDialogRateButtonJP4 = row.string3;
@@ -84,7 +91,7 @@ void Apply(const GeneralDto& row) {
       SetAmount(ServerSave::ContinueCost, row.int2);
       break;
     case RowId::TitleWording:
-      ServerSave::TitleButtonSetNumber = row.int1;
+      Take(ServerSave::TitleButtonSetNumber, row.int1);
       ServerSave::StageNameJPN = row.string1;
       ServerSave::StageNameEng = row.string2;
       ServerSave::WorldTourNameJPN = row.string3;
@@ -108,7 +115,8 @@ void Apply(const GeneralDto& row) {
       SetAmount(ServerSave::ContinueVideoParcent, row.int3);
       break;
     case RowId::UpdateNotes:
-      TitleManager::UpdateDialogOpenCheck(row.int1, row.string1, row.string2, row.string3, row.string4);
+      // Without its flag the notes are not said to be open.
+      TitleManager::UpdateDialogOpenCheck(row.int1.value_or(0), row.string1, row.string2, row.string3, row.string4);
       break;
   }
 }
@@ -116,7 +124,14 @@ void Apply(const GeneralDto& row) {
 void ApplyAll(const QL::GeneralJson& reply) {
   if (const auto now = DateTime::Parse(reply.serverDateTime)) Log::Info("ログイン: {}", now->ToString());
   if (reply.generalList.empty()) return;
-  for (const GeneralDto& row : reply.generalList) Apply(row);
+  for (const GeneralDto& row : reply.generalList) {
+    // A row without its id, or with a number that does not fit, says nothing that can be trusted.
+    if (row.malformed) {
+      Log::Warn("Ignoring a server setting, since {}", row.fault);
+    } else {
+      Apply(row);
+    }
+  }
   Log::Info("アプリ情報チェック");
 }
 

@@ -1,5 +1,7 @@
 #include "online/transfer/reception.h"
 
+#include <limits>
+
 #include "data/save_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -74,8 +76,10 @@ Routine SaveDataReception::Receive(std::string id, std::string password) {
   co_await fetch.Ended();
   if (const std::optional<Caption> lockout = LockoutText(fetch.ServerError())) co_return Refuse(*lockout);
   if (!fetch.Reply()) co_return Fail();
-  if (fetch.Reply()->savedata_var > SaveData::SaveDataVer) {
-    ver_receive_text->SetText(VersionText(fetch.Reply()->savedata_var));
+  // Without its version the record might be of a newer one.
+  const int version = fetch.Reply()->savedata_var.value_or(std::numeric_limits<int>::max());
+  if (version > SaveData::SaveDataVer) {
+    ver_receive_text->SetText(VersionText(version));
     tooNewNotice->Show();
     co_return Fail();
   }

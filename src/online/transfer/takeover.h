@@ -25,8 +25,8 @@ struct TakeoverJson : JsonBase {
   /// Only a reply that says so outright reports the uid unknown, since that wipes the device.
   bool isUid = true;
   bool isPassword = false;
-  /// The format of the entry's record.
-  int savedata_var = -1;
+  /// The format of the entry's record. Only the replies that carry a record have it.
+  std::optional<int> savedata_var;
 
   void Read(const JsonReader& json);
 };

@@ -43,17 +43,25 @@ std::string UserSaveData::ToJSON() const {
 std::optional<UserSaveData> UserSaveData::FromJSON(std::string_view json) {
   Log::Info("FromJSON : \n{}", json);
   if (json.empty()) return std::nullopt;
-  std::optional<UserSaveData> record = JsonReader::Parse<UserSaveData>(json);
-  if (!record) Log::Info("FromJSON : Failure");
+  std::string why;
+  std::optional<UserSaveData> record = JsonReader::Parse<UserSaveData>(json, &why);
+  if (!record) Log::Info("FromJSON : Failure, since {}", why);
   return record;
 }
 
 void UserSaveData::Read(const JsonReader& json) {
   for (const RecordField& field : RecordFields()) {
     const auto readLike = [&]<class T>(const T&) {
-      std::optional<T> value;
-      json.Field(field.key, value);
-      if (value || std::is_arithmetic_v<T>) values[std::string(field.key)] = value.value_or(T{});
+      if constexpr (std::is_arithmetic_v<T>) {
+        // A record without one of its numbers is refused whole: no number of a save is made up.
+        T value{};
+        json.Field(field.key, value);
+        values[std::string(field.key)] = value;
+      } else {
+        std::optional<T> value;
+        json.Field(field.key, value);
+        if (value) values[std::string(field.key)] = *value;
+      }
     };
     std::visit(readLike, field.read());
   }

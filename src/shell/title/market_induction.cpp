@@ -11,13 +11,14 @@
 #include "shell/widgets/dialog_open_close.h"
 
 void MarketInduction::DataSet(std::string serverAppVer, std::string serverAppMessage, std::string serverAppMessageEN,
-                              std::string serverAppMessageCH, int serverAppShow, int serverAppForce) {
+                              std::string serverAppMessageCH, std::optional<int> serverAppShow,
+                              std::optional<int> serverAppForce) {
   ServerAppVer = std::move(serverAppVer);
   ServerAppMessage = std::move(serverAppMessage);
   ServerAppMessageEN = std::move(serverAppMessageEN);
   ServerAppMessageCH = std::move(serverAppMessageCH);
-  ServerAppShow = serverAppShow;
-  ServerAppForce = serverAppForce;
+  ServerAppShow = serverAppShow.value_or(ServerAppShow);
+  ServerAppForce = serverAppForce.value_or(ServerAppForce);
   ShowStart = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -13,9 +14,10 @@ class MarketInduction : public Component {
   Ref<Node> dialogObject, closeButton;
   Ref<Label> titleSubText;
 
-  /// Takes the server's word; it waits here until a title is there to act on it.
+  /// Takes the server's word; it waits here until a title is there to act on it. A flag left out stays as it was.
   static void DataSet(std::string serverAppVer, std::string serverAppMessage, std::string serverAppMessageEN,
-                      std::string serverAppMessageCH, int serverAppShow, int serverAppForce);
+                      std::string serverAppMessageCH, std::optional<int> serverAppShow,
+                      std::optional<int> serverAppForce);
 
   void YesButton() const;
   void NoButton() const;
