@@ -10,6 +10,7 @@
 #include "economy/presents/present_box.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/net/http.h"
 #include "engine/net/uri.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
@@ -286,13 +287,32 @@ TEST_F(TitleServices, APresentOrOfferWithANumberThatIsNotAWholeOneThatFitsPaysNo
   EXPECT_EQ(Faults::Count(), 0);
 }
 
-TEST_F(TitleServices, ThePresentBoxSaysWhenItCannotLoadAndTriesAgainWhenOpened) {
+TEST_F(TitleServices, ThePresentBoxSaysWhyItCannotLoadAndTriesAgainWhenOpened) {
+  const struct {
+    std::string reply;
+    int status;
+    bool offline;
+    const char* shown;
+  } cases[] = {
+      {"<html>", 200, false, "The server's reply could not be read."},
+      {"", 503, false, "The server's reply could not be read."},
+      {R"({"eof":true,"presentList":7})", 200, false, "The server's reply could not be read."},
+      {R"({"eof":true,"error":"maintenance"})", 200, false, "The server's reply could not be read."},
+      {"", 200, true, "The server cannot be reached."},
+  };
   server.Script("/Present/LoadPresentList", "<html>");
   Boot();
-  driver.Run("tap ClickOpenButton");
-  FinishRequests();
+  for (const auto& [reply, status, offline, shown] : cases) {
+    SCOPED_TRACE(reply);
+    server.Script("/Present/LoadPresentList", reply, status);
+    Http::SetOffline(offline);
+    driver.Run("tap ClickOpenButton");  // The last load failed, so opening the box loads again.
+    FinishRequests();
+    driver.Run(fmt::format("expect-text {}\n tap ClosePresentDialog", shown));
+  }
+  Http::SetOffline(false);
   server.Restore("/Present/LoadPresentList");
-  driver.Run("expect-text cannot be reached\n tap ClosePresentDialog\n tap ClickOpenButton\n until shown GetGift");
+  driver.Run("tap ClickOpenButton\n until shown GetGift");
 }
 
 TEST_F(TitleServices, AnOfferOpensNoLocalFileAndTakesNothingAway) {

@@ -6,6 +6,7 @@
 #include "data/racket_data.h"
 #include "data/save_data.h"
 #include "drive/driver.h"
+#include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/profile.h"
 #include "online/clients/user.h"
@@ -300,9 +301,17 @@ TEST_F(Transfer, RegisteringNeedsBothFieldsAndAFailureStoresNothing) {
     driver.Run("expect-text " + message);
   }
   server.Script("/Takeover/CheckName", "");
-  driver.Run("type idInput mine");
+  driver.Run("type idInput mine2");
+  FinishRequests();
+  driver.Run("expect-text reply could not be read");
   EXPECT_FALSE(CanPress("SaveDataSendButton"));
   server.Restore("/Takeover/CheckName");
+  Http::SetOffline(true);
+  driver.Run("type idInput mine3");
+  FinishRequests();
+  driver.Run("expect-text cannot be reached");
+  EXPECT_FALSE(CanPress("SaveDataSendButton"));
+  Http::SetOffline(false);
 
   driver.Run("type idInput mine");
   for (const std::string& reply : {std::string(), Reply({{"exists", true}}), Reply({})}) {
@@ -321,20 +330,23 @@ TEST_F(Transfer, AChangeNeedsAFreshApprovalAndAFailureKeepsTheId) {
   driver.Run("tap SelectDialog\n tap OpenIdDialog");
   const struct {
     std::string id, password, broken, message;
-    bool usable = false;
+    bool usable = false, offline = false;
   } cases[] = {{"mine", "topspin", "", "mine"},
                {"ours", "top", "", "mine"},
                {"rally7", "topspin", "", "already in use"},
                {"ours", "backspin", "", "do not match"},
                {"ours", "topspin", "", "mine", true},
-               {"ours2", "topspin", "/Takeover/CheckName", "cannot be reached"},
-               {"ours3", "topspin", "/Takeover/CheckPassword", "cannot be reached"},
+               {"ours2", "topspin", "/Takeover/CheckName", "reply could not be read"},
+               {"ours3", "topspin", "/Takeover/CheckPassword", "reply could not be read"},
+               {"ours4", "topspin", "", "cannot be reached", false, true},
                {"ours", "topspin", "", "mine", true}};
-  for (const auto& [id, password, broken, message, usable] : cases) {
+  for (const auto& [id, password, broken, message, usable, offline] : cases) {
     server.Script(broken, "");
+    Http::SetOffline(offline);
     driver.Run("type idInput " + id + "\n type passInput " + password);
     EXPECT_EQ(CanPress("UpdateNameButton"), usable) << id << " " << password;
     driver.Run("expect-text " + message);
+    Http::SetOffline(false);
     server.Restore(broken);
   }
   for (const std::string& reply : {std::string(), Reply({{"takeover", {{"name", "ours"}}}})}) {
@@ -422,9 +434,9 @@ TEST_F(LockedOut, OnlyTheServersWordsForALockoutAreShownAsOne) {
       {refusal("too many wrong passwords; try again in -5 s"), "Please try again later."},
       {refusal("too many wrong passwords; try again in 3 s, or <b>never</b>"), "Please try again later."},
       {refusal("too many wrong passwords"), "Please try again later."},
-      {refusal("Too many wrong passwords"), "cannot be reached"},
-      {refusal("busy; too many wrong passwords"), "cannot be reached"},
-      {"", "cannot be reached"},
+      {refusal("Too many wrong passwords"), "reply could not be read"},
+      {refusal("busy; too many wrong passwords"), "reply could not be read"},
+      {"", "reply could not be read"},
   };
   int attempt = 0;
   for (const auto& [reply, shown] : cases) {

@@ -117,12 +117,14 @@ void GiftWinodw::ShowTab(bool history) {
     if (!box) return Log::Warn("途中で遷移した");
     if (thisSwitch == box->tabSwitches) box->CreateIndex(reply.presentList);
   };
-  const auto failure = WhileAlive([this, thisSwitch] {
+  // Set before any reply can come, since requests call back in a later frame.
+  const auto request = std::make_shared<std::optional<QL::JsonRequest>>();
+  const auto failure = WhileAlive([this, thisSwitch, request] {
     if (thisSwitch != tabSwitches) return;
-    ShowEmpty(Text::PresentsUnreachable);
+    ShowEmpty((*request)->WasAnswered() ? Text::PresentsUnreadable : Text::PresentsUnreachable);
     needsLoad = true;
   });
-  (history ? QL::Present::LoadPresentHistoryList : QL::Present::LoadPresentList)(success, failure);
+  *request = (history ? QL::Present::LoadPresentHistoryList : QL::Present::LoadPresentList)(success, failure);
 }
 
 void GiftWinodw::CreateIndex(const std::vector<QL::PresentDto>& presents) {

@@ -56,6 +56,7 @@ struct HttpRequest::Transfer {
   std::string received, text, error;
   std::string origin;  ///< Where the request was sent first, for telling whether a redirect may be followed.
   int redirects = 0;
+  long status = 0;  ///< Of the last reply, or 0 while none has come.
   bool isPost = false;
   char detail[CURL_ERROR_SIZE] = "";
 
@@ -84,6 +85,7 @@ struct HttpRequest::Transfer {
   }
 
   void Finish(CURLcode result) {
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     char* location = nullptr;
     if (result == CURLE_OK) curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &location);
     if (location) {
@@ -142,6 +144,8 @@ bool HttpRequest::IsDone() const { return !transfer->handle; }
 const std::string& HttpRequest::Text() const { return transfer->text; }
 
 const std::string& HttpRequest::Error() const { return transfer->error; }
+
+bool HttpRequest::IsAnswered() const { return transfer->status != 0; }
 
 void Http::Poll() {
   if (!IsBusy()) return;

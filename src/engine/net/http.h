@@ -18,6 +18,9 @@ class HttpRequest {
   const std::string& Text() const;
   /// Why the request failed, which includes any HTTP status from 400 up; empty if it has not.
   const std::string& Error() const;
+  /// Whether the server answered at all, with whatever status and body: a request that fails without this found no
+  /// server (offline, refused, unknown, silent).
+  bool IsAnswered() const;
 
  private:
   friend class Http;

@@ -21,14 +21,14 @@ void PresentJson::Read(const JsonReader& json) {
   json.Field("presentList", presentList);
 }
 
-void Present::LoadPresentList(OnSuccess<PresentJson> success, OnFailure failure) {
-  JsonController<PresentJson>(Url::Present("LoadPresentList"), std::move(success), std::move(failure),
-                              {{"generateId", User::GenerateId()}});
+JsonRequest Present::LoadPresentList(OnSuccess<PresentJson> success, OnFailure failure) {
+  return JsonController<PresentJson>(Url::Present("LoadPresentList"), std::move(success), std::move(failure),
+                                     {{"generateId", User::GenerateId()}});
 }
 
-void Present::LoadPresentHistoryList(OnSuccess<PresentJson> success, OnFailure failure) {
-  JsonController<PresentJson>(Url::Present("LoadPresentHistoryList"), std::move(success), std::move(failure),
-                              {{"generateId", User::GenerateId()}});
+JsonRequest Present::LoadPresentHistoryList(OnSuccess<PresentJson> success, OnFailure failure) {
+  return JsonController<PresentJson>(Url::Present("LoadPresentHistoryList"), std::move(success), std::move(failure),
+                                     {{"generateId", User::GenerateId()}});
 }
 
 void Present::GetPresent(const std::vector<int>& presentId, OnSuccess<JsonBase> success, OnFailure failure) {

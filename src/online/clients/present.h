@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "online/request/json_base.h"
+#include "online/request/json_controller.h"
 
 namespace QL {
 
@@ -28,9 +28,9 @@ struct PresentJson : JsonBase {
 class Present {
  public:
   /// Those waiting to be received.
-  static void LoadPresentList(OnSuccess<PresentJson> success, OnFailure failure);
+  static JsonRequest LoadPresentList(OnSuccess<PresentJson> success, OnFailure failure);
   /// Those already received.
-  static void LoadPresentHistoryList(OnSuccess<PresentJson> success, OnFailure failure);
+  static JsonRequest LoadPresentHistoryList(OnSuccess<PresentJson> success, OnFailure failure);
   static void GetPresent(const std::vector<int>& presentId, OnSuccess<JsonBase> success, OnFailure failure);
 };
 

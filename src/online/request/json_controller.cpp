@@ -50,6 +50,7 @@ class JsonRequest::Connection {
   OnFailure failure;
   std::shared_ptr<JsonConnectionStatus> status;
   std::shared_ptr<std::string> serverError;
+  std::shared_ptr<bool> answered;
 
  private:
   using enum JsonConnectionStatus;
@@ -70,6 +71,7 @@ class JsonRequest::Connection {
   /// The entry comes first, so that it is there even if the callback throws.
   void End(JsonConnectionStatus outcome, std::string_view name, const Action& callback) {
     *status = outcome;
+    *answered = outcome != TimeOut && http.IsAnswered();
     const std::string reply = http.Error().empty() ? "text : " + ReplyToLog(http.Text()) : "erorr : " + http.Error();
     Log::Write(outcome == Success || outcome == TimeOut ? Log::Level::Info : Log::Level::Error,
                fmt::format("JsonController : {}\n{}\n{}", name, requestLog, reply));
@@ -85,7 +87,7 @@ JsonRequest::JsonRequest(const std::string& url, Parser parse, OnFailure failure
   }
   const std::shared_ptr<Connection> connection(new Connection{HttpRequest(url, ToForm(fields)),
                                                               RequestToLog(url, fields), std::move(parse),
-                                                              std::move(failure), status, serverError});
+                                                              std::move(failure), status, serverError, answered});
   JsonThread::Get().StartRoutine(Connection::ConnectThread(connection));
 }
 

@@ -22,6 +22,9 @@ class JsonRequest {
   /// The `error` of a reply that refused the request, and empty for any other end. It is the server's wording: match
   /// it against what you know, and never show it as it stands.
   const std::string& ServerError() const { return *serverError; }
+  /// Whether a request that failed had an answer, which the game could not read or which refused it; otherwise no
+  /// server answered in time. The player is told one or the other.
+  bool WasAnswered() const { return *answered; }
 
  protected:
   /// A reply that has been read: its envelope, and the call that hands the whole record to the caller.
@@ -38,6 +41,7 @@ class JsonRequest {
   class Connection;
   std::shared_ptr<JsonConnectionStatus> status = std::make_shared<JsonConnectionStatus>();
   std::shared_ptr<std::string> serverError = std::make_shared<std::string>();
+  std::shared_ptr<bool> answered = std::make_shared<bool>(false);
 };
 
 /// One request to the server, sent when it is made. It runs to its end, across scenes, whether or not it is kept.

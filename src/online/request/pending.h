@@ -25,6 +25,8 @@ class Pending {
   const std::optional<T>& Reply() const { return *reply; }
   /// Why the server refused the request, in its own words; see `JsonRequest::ServerError`.
   const std::string& ServerError() const { return request.ServerError(); }
+  /// See `JsonRequest::WasAnswered`.
+  bool WasAnswered() const { return request.WasAnswered(); }
 
  private:
   std::shared_ptr<std::optional<T>> reply = std::make_shared<std::optional<T>>();

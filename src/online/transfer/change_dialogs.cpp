@@ -55,7 +55,7 @@ Routine ChangeForm::AskAboutPassword(std::string password) {
   } else if (right.Reply()) {
     Reject(Text::TransferWrongPassword);
   } else {
-    Reject(LockoutText(right.ServerError()).value_or(Text::TransferNoAnswer));
+    Reject(FailureText(right));
   }
 }
 
@@ -74,7 +74,7 @@ Routine SaveDataIDDialog::AskServer() {
     Routine password = AskAboutPassword(Entry(1));
     co_await password;
   } else {
-    Reject(taken.Reply() ? Text::TransferIdInUse : Text::TransferNoAnswer);
+    Reject(taken.Reply() ? Caption(Text::TransferIdInUse) : FailureText(taken));
   }
 }
 

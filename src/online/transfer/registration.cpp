@@ -37,7 +37,7 @@ Routine SaveDataInputChack::AskWhetherFree() {
   co_await taken.Ended();
   SetWaiting(false);
   if (!taken.Reply()) {
-    Conclude(false, Text::TransferNoAnswer);
+    Conclude(false, FailureText(taken));
   } else {
     Conclude(!*taken.Reply(), *taken.Reply() ? Text::TransferTaken : Text::TransferAvailable);
   }
@@ -48,9 +48,9 @@ void SaveDataInputChack::SetWaiting(bool waiting) const {
   inputField->interactable = !waiting;
 }
 
-void SaveDataInputChack::Conclude(bool usable, TextKey message) {
+void SaveDataInputChack::Conclude(bool usable, Caption message) {
   ok = usable;
-  text->SetText(message);
+  text->SetText(std::move(message));
   saveDataSend->InputChack();
 }
 

@@ -33,7 +33,7 @@ class SaveDataInputChack : public Component {
  private:
   Routine AskWhetherFree();
   void SetWaiting(bool waiting) const;
-  void Conclude(bool usable, TextKey message);
+  void Conclude(bool usable, Caption message);
 
   bool ok = false;
 };

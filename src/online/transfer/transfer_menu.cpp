@@ -15,6 +15,10 @@ std::optional<Caption> LockoutText(std::string_view serverError) {
   return [minutes] { return Localization::Format(Text::TransferLockedOutFor, minutes); };
 }
 
+Caption FailureText(std::string_view serverError, bool answered) {
+  return LockoutText(serverError).value_or(answered ? Text::TransferUnreadable : Text::TransferNoAnswer);
+}
+
 void SaveDataDialogManager::SelectDialog() const {
   saveDialog->Hide();
   saveChangeDialog->Hide();

@@ -10,6 +10,14 @@
 /// failure, whose message stays that of the dialog.
 std::optional<Caption> LockoutText(std::string_view serverError);
 
+/// What to tell the player of a check that failed: the lockout, else that the server's reply could not be read, else
+/// that no server answered.
+Caption FailureText(std::string_view serverError, bool answered);
+template <class T>
+Caption FailureText(const QL::Pending<T>& check) {
+  return FailureText(check.ServerError(), check.WasAnswered());
+}
+
 /// The transfer menu, whose button registers the save or, once it is registered, changes its ID or password.
 class SaveDataDialogManager : public Component {
  public:
