@@ -60,9 +60,12 @@ void GiftIndex::Set(const QL::PresentDto& shown, bool received) {
     icon->sprite = presentSpriteList[present.itemId - 1];
   }
   if (received) return Hide();
+  if (present.malformed) Log::Warn("A present cannot be collected, since {}", present.fault);
   Gift::IsRefused(present.itemId, present.count, present.malformed);
   getButton->SetActive(CanBeReceived());
   refusedLabel->SetActive(!CanBeReceived());
+  refusalLabel->GetNode().SetActive(!CanBeReceived());
+  insertTimeLabel->GetNode().SetActive(CanBeReceived());
   receivedLook->SetActive(false);
 }
 
@@ -81,6 +84,7 @@ void GiftIndex::Hide() {
   getFlag = true;
   getButton->SetActive(false);
   refusedLabel->SetActive(false);
+  refusalLabel->GetNode().SetActive(false);
   receivedLook->SetActive(true);
 }
 

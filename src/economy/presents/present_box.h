@@ -22,6 +22,8 @@ class GiftIndex : public Component {
   Ref<Node> getButton;
   /// In the button's place, for a present whose row the game refuses.
   Ref<Node> refusedLabel;
+  /// Why, under its description in the place of its time.
+  Ref<Label> refusalLabel;
   Ref<Node> receivedLook;
   Ref<GiftWinodw> giftWindow;
 

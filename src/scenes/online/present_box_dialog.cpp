@@ -27,11 +27,14 @@ void AddPrize(Node& row, GiftIndex& index) {
 void AddWords(Node& row, GiftIndex& index) {
   Node& words = Grow(AddNode(row, "Words", {0, 83}));
   index.textLabel = Fill(AddNode(words, "Description"), {0, 0, 0, 22}).Add<Label>("", kSmall, kInk, Align::Left);
-  // In the same place: a tab shows only one of them.
+  // In the same place: a tab shows only one of the times, and a present that cannot be collected says why instead.
   for (Ref<Label>* time : {&index.insertTimeLabel, &index.getTimeLabel}) {
     *time = AddLabel(words, "", 14, kSoftInk, Align::Left);
     Pin((*time)->GetNode(), {.left = 0, .right = 0, .bottom = 0});
   }
+  index.refusalLabel = AddLabel(words, Text::PresentUnreadable, 14, kRed, Align::Left);
+  Pin(index.refusalLabel->GetNode(), {.left = 0, .right = 0, .bottom = 0});
+  index.refusalLabel->GetNode().SetActive(false);
 }
 
 GiftIndex& BuildRow(Node& list) {
