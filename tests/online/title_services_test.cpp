@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "online/settings/general_controller.h"
 #include "shell/navigation/scene_change.h"
+#include "shell/review/second_rate_dialog.h"
 #include "support/test_server.h"
 
 namespace {
@@ -67,6 +68,69 @@ TEST_F(TitleServices, SettingsApplyInOrderAndNonsenseIsIgnored) {
   EXPECT_TRUE(ServerSave::IsUseIronSource);
   EXPECT_FALSE(ServerSave::IsUseIronSourceReward);
   EXPECT_EQ(ServerSave::ServerButtonUrlString2.Get(), "link");
+}
+
+// A price of 0 comes only from a 0 that the server sent: `{"id": 10, "int2": 20}` must not make the gacha free.
+TEST_F(TitleServices, ASettingThatARowLeavesOutOrNullsStaysAsItWasAndTheRestOfTheRowApplies) {
+  using S = ServerSave;
+  const auto value = [](const auto& setting) { return [&setting] { return static_cast<int>(setting); }; };
+  const std::map<int, std::vector<std::pair<const char*, std::function<int()>>>> rows = {
+      {2, {{"int1", value(S::RateDialogUse)}, {"int2", value(S::RateDialogShowCount)}}},
+      {3,
+       {{"int1", value(SecondRateDialog::ServerSecondRateUseFlg)},
+        {"int2", value(SecondRateDialog::ServerSecondRateCountMax)}}},
+      {4, {{"int1", value(S::ServerUrlButtonUse2)}}},
+      {5, {{"int1", value(S::TitleRateDialogShowCount)}, {"int2", value(S::TitleRateDialogActive)}}},
+      {6, {{"int1", value(S::LifeMax)}, {"int2", value(S::LifeRecoveryTime)}}},
+      {7, {{"int1", value(S::LifePurchasePrice)}, {"int2", value(S::ContinueCost)}}},
+      {8, {{"int1", value(S::TitleButtonSetNumber)}}},
+      {9,
+       {{"int1", value(S::IronSourceParcent)},
+        {"int2", value(S::IronSourceParcentWorldTourParcent)},
+        {"int3", value(S::IronSourceParcentStageParcent)},
+        {"int4", value(S::IronSourceParcentReward)}}},
+      {10, {{"int1", value(S::GachaPrice)}, {"int2", value(S::CoinEmergencePercent)}}},
+      {11,
+       {{"int1", value(S::VideoCoinHitParcent)},
+        {"int2", value(S::LifeVideoMax)},
+        {"int3", value(S::ContinueVideoParcent)}}},
+  };
+  const auto send = [&](int id, const char* odd, const char* oddValue, int others) {
+    std::string row = fmt::format(R"({{"id": {})", id);
+    for (const auto& [field, setting] : rows.at(id)) {
+      if (field != std::string_view(odd)) row += fmt::format(R"(, "{}": {})", field, others);
+    }
+    if (oddValue) row += fmt::format(R"(, "{}": {})", odd, oddValue);
+    server.Script("/General/GetGeneralList", fmt::format(R"({{"eof": true, "generalList": [{}]}})", row + "}"));
+    GeneralController::GeneralGet();
+    FinishRequests();
+  };
+  for (const auto& [id, fields] : rows) {
+    for (const auto& [odd, setting] : fields) {
+      for (const char* oddValue : {static_cast<const char*>(nullptr), "null", "1e400", "2.5"}) {
+        SCOPED_TRACE(fmt::format("row {} with {} {}", id, odd, oddValue ? oddValue : "left out"));
+        send(id, "", nullptr, 11);
+        send(id, odd, oddValue, 37);
+        EXPECT_EQ(setting(), 11) << "it stays as it was";
+        const bool whole = !oddValue || std::string_view(oddValue) == "null";
+        for (const auto& [field, sibling] : fields) {
+          if (field != std::string_view(odd)) {
+            EXPECT_EQ(sibling(), whole ? 37 : 11) << field;
+          }
+        }
+      }
+    }
+  }
+
+  SaveData::CoinCount = 0;
+  server.Restore("/General/GetGeneralList");
+  server.SetContent("generalList", R"([{"id": 10, "int2": 20}, {"id": 7, "int2": null}, {"id": 7, "int1": null}])");
+  Boot();
+  EXPECT_EQ(ServerSave::CoinEmergencePercent.Get(), 20);
+  EXPECT_THAT(std::vector<int>({S::GachaPrice, S::LifePurchasePrice, S::ContinueCost}), testing::Each(11));
+  Load("RacketSelect");
+  driver.Run("tap GachaPlayDialogOn\n tap GachaStart\n until shown notEnoughDialog within 1\n expect CoinCountSave 0");
+  EXPECT_FALSE(FindVisible("gachaAnimation")) << "no racket for nothing";
 }
 
 // Only how often a new player is offered a video or asked for a review differs, as docs/ads.md says.
@@ -284,6 +348,64 @@ TEST_F(TitleServices, APresentOrOfferWithANumberThatIsNotAWholeOneThatFitsPaysNo
     EXPECT_EQ(SaveData::PointCount.Get(), 3);
     EXPECT_EQ(receipts(), (std::multiset<std::string>{"7", "8"}));
   }
+  EXPECT_EQ(Faults::Count(), 0);
+}
+
+// Scripted, since the server's own content file cannot hold such numbers.
+TEST_F(TitleServices, ANumberBeyondADoubleOrOneLeftOutRefusesOnlyItsOwnRow) {
+  server.Script("/Incentive/GetIncentiveList", R"({"eof": true, "incentiveList": [
+      {"id": 2, "spot": 1, "active": true, "firstView": 0, "interval": 0, "incentiveType": 1,
+       "incentiveVolume": 1e400, "title": "Broken news", "url": "https://example.com/"},
+      {"id": 1, "spot": 1, "active": true, "firstView": 0, "interval": 0, "incentiveType": 1, "incentiveVolume": 9,
+       "title": "Good news", "url": "https://example.com/", "start": "2026-01-01 00:00:00", "rank": 1e999}]})");
+  driver.Run("boot\n until shown incentiveDialog\n wait 0.5\n expect-text Good news\n tap Yes");
+  driver.Run("until hidden incentiveDialog\n expect CoinCountSave 9\n tap ClickOpenButton");
+  FinishRequests();
+
+  const std::pair<const char*, const char*> oddMembers[] = {
+      {"count", "1e400"}, {"count", "-1e400"}, {"count", "1e309"}, {"count", "1000000000000000000000e300"},
+      {"id", "1e400"},    {"itemId", "1e400"}, {"count", "null"},  {"count", nullptr},
+      {"id", nullptr}};
+  int paid = 0;
+  for (const auto& [member, odd] : oddMembers) {
+    SCOPED_TRACE(fmt::format("{}: {}", member, odd ? odd : "left out"));
+    const int first = 3 * paid + 1;
+    std::map<std::string, std::string> row = {{"id", std::to_string(first)}, {"itemId", "1"}, {"count", "5"}};
+    if (odd) {
+      row[member] = odd;
+    } else {
+      row.erase(member);
+    }
+    std::string oddRow;
+    for (const auto& [key, number] : row)
+      oddRow += fmt::format(R"({}"{}": {})", oddRow.empty() ? "{" : ", ", key, number);
+    server.Script("/Present/LoadPresentList",
+                  fmt::format(R"({{"eof": true, "presentList": [{}}}, {{"id": {}, "itemId": 1, "count": 30}},
+                                  {{"id": {}, "itemId": 2, "count": 4, "description": "1e400"}}]}})",
+                              oddRow, first + 1, first + 2));
+    driver.Run("tap GetHistory\n tap GetList");
+    FinishRequests();
+    const auto rows = Scenes::Root().FindAllBelow<GiftIndex>();
+    ASSERT_EQ(rows.size(), 3U) << "the good presents stand beside the broken one";
+    EXPECT_EQ(std::ranges::count_if(rows, [](const GiftIndex* row) { return row->refusedLabel->IsActiveSelf(); }), 1);
+    driver.Run(
+        "expect-text Its contents could not be read\n tap GetGift\n tap GetGift\n until hidden GetGift within 0");
+    FinishRequests();
+    ++paid;
+    EXPECT_EQ(SaveData::CoinCount.Get(), 9 + 30 * paid);
+    EXPECT_EQ(SaveData::PointCount.Get(), 4 * paid);
+    EXPECT_EQ(server.Requests("/Present/GetPresent").size(), 2U * paid) << "only the good two are reported";
+  }
+
+  // The day's bonus, beside numbers that nothing reads.
+  SaveData::LoginBonusGetDate = "";
+  server.Script("/UserData/Login", R"({"eof": true, "serverDateTime": "2026-01-15 09:00:00", "streak": -1e999,
+                                       "user": {"generateId": "me", "rank": 1e400}})");
+  const int before = SaveData::CoinCount;
+  Load("Title");
+  FinishRequests();
+  EXPECT_EQ(SaveData::CoinCount.Get(), before + 20);
+  EXPECT_EQ(SaveData::LoginBonusGetDate.Get(), "2026-01-15 09:00:00");
   EXPECT_EQ(Faults::Count(), 0);
 }
 

@@ -174,6 +174,18 @@ TEST_F(Transfer, AFailedReceiveLeavesThisDeviceAsItWasAndCanBeTriedAgain) {
   const auto entry = [](const std::string& data, int version) {
     return Reply({{"takeover", {{"uid", "theirs"}, {"name", "rally7"}, {"data", data}}}, {"savedata_var", version}});
   };
+  // The other device's record with one member set, or left out.
+  const auto changed = [&](const char* key, const std::optional<json>& value) {
+    json record = other;
+    if (value) {
+      record[key] = *value;
+    } else {
+      record.erase(key);
+    }
+    return record.dump();
+  };
+  std::string beyondADouble = other.dump();
+  beyondADouble.replace(beyondADouble.find(R"("Coin":240)"), 10, R"("Coin":1e400)");
   const std::string fetch = "/Takeover/LoadFromNameAndPassword";
   const struct {
     std::string path, reply, shown = "untouched";
@@ -182,6 +194,12 @@ TEST_F(Transfer, AFailedReceiveLeavesThisDeviceAsItWasAndCanBeTriedAgain) {
                {fetch, Reply({})},
                {fetch, entry("not JSON", 2)},
                {fetch, entry(R"({"Coin": 1})", 2)},
+               {fetch, entry(changed("LanguageKey", std::nullopt), 2)},
+               {fetch, entry(changed("Coin", std::nullopt), 2)},
+               {fetch, entry(changed("Coin", json()), 2)},
+               {fetch, entry(changed("LifeCounter", std::nullopt), 2)},
+               {fetch, entry(beyondADouble, 2)},
+               {fetch, Reply({{"takeover", {{"uid", "theirs"}, {"name", "rally7"}, {"data", other.dump()}}}})},
                {fetch, entry(other.dump(), 3), "Ver 3"},
                {"/Takeover/SaveBeforeTakeOver", ""}};
   const Store::Values before = Store::All();

@@ -1,8 +1,7 @@
 #include "online/transfer/reception.h"
 
-#include <limits>
-
 #include "data/save_data.h"
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
@@ -76,10 +75,13 @@ Routine SaveDataReception::Receive(std::string id, std::string password) {
   co_await fetch.Ended();
   if (const std::optional<Caption> lockout = LockoutText(fetch.ServerError())) co_return Refuse(*lockout);
   if (!fetch.Reply()) co_return Fail();
-  // Without its version the record might be of a newer one.
-  const int version = fetch.Reply()->savedata_var.value_or(std::numeric_limits<int>::max());
-  if (version > SaveData::SaveDataVer) {
-    ver_receive_text->SetText(VersionText(version));
+  const std::optional<int> version = fetch.Reply()->savedata_var;
+  if (!version) {
+    Log::Error("The entry came without the version of its record, which cannot then be read");
+    co_return Fail();
+  }
+  if (*version > SaveData::SaveDataVer) {
+    ver_receive_text->SetText(VersionText(*version));
     tooNewNotice->Show();
     co_return Fail();
   }
