@@ -102,6 +102,7 @@ TEST(Replies, AnIntegerIsAWholeNumberThatFitsElseItsRowIsMarkedOrTheReplyRefused
                {"1e309", std::nullopt},
                {"1e400", std::nullopt},
                {"-1e400", std::nullopt},
+               {"1E+400", std::nullopt},
                {"1e-400", std::nullopt},
                {"1" + std::string(400, '0'), std::nullopt},
                {"null", std::nullopt}};
@@ -109,7 +110,7 @@ TEST(Replies, AnIntegerIsAWholeNumberThatFitsElseItsRowIsMarkedOrTheReplyRefused
     SCOPED_TRACE(number);
     const auto reply = JsonReader::Parse<PresentJson>(fmt::format(
         R"({{"presentList":[{{"id":1,"itemId":1,"count":3}},{{"id":2,"itemId":1,"count":{},"description":"kept"}},
-                                        {{"id":3,"itemId":2,"count":4,"description":"1e400, 5"}}]}})",
+                                        {{"id":3,"itemId":2,"count":4,"description":"\"1e400\", 5 \\"}}]}})",
         number));
     ASSERT_TRUE(reply.has_value()) << "a row with an odd number leaves the other rows standing";
     ASSERT_EQ(reply->presentList.size(), 3u);
