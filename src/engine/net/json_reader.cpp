@@ -147,7 +147,7 @@ void JsonReader::Unreadable(std::string_view why) const {
 }
 
 std::optional<double> JsonReader::Number() const {
-  if (value == BeyondADouble()) {
+  if (value.is_binary()) {
     Refuse("is a number beyond what can be read");
     return std::nullopt;
   }

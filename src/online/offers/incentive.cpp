@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/device/clock.h"
 #include "engine/device/device.h"
@@ -108,7 +109,13 @@ void IncentiveJson::Read(const JsonReader& json) {
 }
 
 void Incentive::GetIncentiveList(OnSuccess<IncentiveJson> success) {
-  JsonController<IncentiveJson>(Url::Incentive("GetIncentiveList"), std::move(success), {});
+  const auto logged = [success = std::move(success)](const IncentiveJson& reply) {
+    for (const IncentiveDto& offer : reply.incentiveList) {
+      if (offer.malformed) Log::Warn("Ignoring an offer, since {}", offer.fault);
+    }
+    if (success) success(reply);
+  };
+  JsonController<IncentiveJson>(Url::Incentive("GetIncentiveList"), logged, {});
 }
 
 std::optional<IncentiveDto> Incentive::Judge(const std::vector<IncentiveDto>& offers, int spot) {
