@@ -18,7 +18,7 @@ bool Gift::IsWorthSomething(int item, int amount, bool malformed) {
 
 bool Gift::IsRefused(int item, int amount, bool malformed) {
   if (malformed) {
-    Log::Warn("Refusing a grant of item {}, since a number of its row is not a whole one that fits", item);
+    Log::Warn("Refusing a grant of item {}, since a number of its row is missing or does not fit", item);
     return true;
   }
   if (!PaysABalance(item) || QL::IsSensibleAmount(amount, kLeastGrant)) return false;
