@@ -57,16 +57,23 @@ void Put(std::string_view key, T value) {
 }
 
 /// Links a damaged file, and moves its journal, to a name that is still free, so that the file can be replaced.
+/// Whatever lies at a name, even a link that leads nowhere, keeps it taken.
 fs::path SetAside(const fs::path& file) {
+  constexpr int kNames = 1000;
   std::error_code error;
-  std::string aside = file.string() + ".damaged";
-  for (int number = 2; fs::exists(aside, error); ++number) aside = file.string() + ".damaged" + std::to_string(number);
-  fs::create_hard_link(file, aside, error);
-  if (error) fs::copy_file(file, aside, error);
-  if (error) throw StoreFile::SystemError("the damaged file cannot be set aside", error);
-  fs::rename(file.string() + "-journal", aside + "-journal", error);
-  Log::Warn("The damaged save file was set aside as {}", aside);
-  return aside;
+  for (int number = 1; number <= kNames; ++number) {
+    const std::string aside = file.string() + ".damaged" + (number == 1 ? "" : std::to_string(number));
+    fs::create_hard_link(file, aside, error);
+    if (error && error != std::errc::file_exists) {
+      fs::copy_file(file, aside, error);
+    }
+    if (error == std::errc::file_exists) continue;
+    if (error) break;
+    fs::rename(file.string() + "-journal", aside + "-journal", error);
+    Log::Warn("The damaged save file was set aside as {}", aside);
+    return aside;
+  }
+  throw StoreFile::SystemError("the damaged file cannot be set aside", error);
 }
 
 /// So that a rename in the folder outlives a loss of power.
@@ -75,6 +82,16 @@ void SyncFolder(const fs::path& folder) {
   if (handle < 0) return;
   fsync(handle);
   close(handle);
+}
+
+/// Rewrites a file that an older version left with old copies of rows in freed space. A file that cannot be rewritten
+/// now is cleaned at a later start.
+void CleanOnce(StoreFile& opened, const fs::path& file) {
+  try {
+    opened.CleanOnce();
+  } catch (const StoreFile::Error& failure) {
+    Log::Warn("The save file {} keeps its freed space for now: {}", file.string(), failure.what());
+  }
 }
 
 /// Whether the file that could not be read now reads whole, and just as it read then: only then may this run's changes
@@ -167,15 +184,21 @@ void Store::Open(const fs::path& file) {
     if (error) throw StoreFile::SystemError("its folder cannot be searched", error);
     if (exists && !fs::is_regular_file(file, error))
       throw StoreFile::Error("it is not a file", StoreFile::Cause::System);
-    if (exists) store.values = StoreFile(file).ReadAll();
+    if (exists) {
+      StoreFile opened(file);
+      store.values = opened.ReadAll();
+      CleanOnce(opened, file);
+    }
     return;
   } catch (const StoreFile::Error& failure) {
-    if (failure.cause == StoreFile::Cause::Busy) {
-      throw std::runtime_error("another program is using the save file " + file.string());
-    }
     store.values = SavePages::Read(file);
-    if (failure.cause == StoreFile::Cause::System) {
-      Log::Error("The save file {} cannot be read, and is left as it is: {}", file.string(), failure.what());
+    StoreFile::LeaveOutDigest(store.values);
+    if (failure.cause != StoreFile::Cause::Damage) {
+      if (failure.cause == StoreFile::Cause::Busy) {
+        Log::Error("The save file {} is held by another program, and is left as it is", file.string());
+      } else {
+        Log::Error("The save file {} cannot be read, and is left as it is: {}", file.string(), failure.what());
+      }
       Log::Warn("{} values of it could be read and are played with; none is written", store.values.size());
       store.unread = store.values;
       store.trouble = Trouble::Unreadable;

@@ -1,8 +1,10 @@
 #include "engine/store/store_file.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -10,7 +12,15 @@
 
 namespace {
 
-constexpr int kReadWaitMs = 1000;
+/// How long a start waits for another program that holds the file.
+constexpr int kReadWaitMs = 3000;
+
+/// The row under which each commit keeps a digest of every row, which a start compares with what it read: a key
+/// renamed in place or a page left from an unfinished commit keeps the tree whole, and only this tells.
+constexpr std::string_view kDigestKey = "\x01store digest";
+/// The header's user version, which says that the file was written with freed space zeroed. Files of older versions
+/// have 0 there and are cleaned once.
+constexpr int kCleanVersion = 1;
 
 std::string TextAt(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -44,6 +54,29 @@ bool RefusesWriters(const std::filesystem::path& path) {
   return in && version > kLatestVersion;
 }
 
+/// FNV-1a over each row's key, kind and value, in key order.
+std::string DigestOf(const Store::Values& values) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  const auto add = [&hash](std::string_view bytes) {
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+  };
+  for (const auto& [key, value] : values) {
+    add(key);
+    add(std::string_view("\0", 1));
+    add(std::string(1, static_cast<char>('0' + value.index())));
+    std::visit(
+        [&add]<class T>(const T& held) {
+          if constexpr (std::same_as<T, std::string>) {
+            add(std::to_string(held.size()) + ":" + held);
+          } else {
+            add(std::string(reinterpret_cast<const char*>(&held), sizeof held));
+          }
+        },
+        value);
+  }
+  return fmt::format("{:016x}", hash);
+}
+
 }  // namespace
 
 StoreFile::StoreFile(const std::filesystem::path& path) : path(path), db(nullptr, sqlite3_close) {
@@ -55,8 +88,15 @@ StoreFile::StoreFile(const std::filesystem::path& path) : path(path), db(nullptr
 
 Store::Values StoreFile::ReadAll() {
   sqlite3_busy_timeout(db.get(), kReadWaitMs);
-  const Statement check = Prepare("PRAGMA quick_check(1)");
-  if (!Step(check) || TextAt(check.get(), 0) != "ok") throw Error("the file fails its integrity check", Cause::Damage);
+  // The full check, since the quick one passes keys out of order and keys found twice.
+  const Statement check = Prepare("PRAGMA integrity_check(1)");
+  if (!Step(check) || TextAt(check.get(), 0) != "ok") {
+    // The check counts a page that the system would not give as a fault of the file's.
+    if (const int error = LastSystemError()) {
+      throw Error(std::string("a read failed: ") + std::strerror(error), Cause::System);
+    }
+    throw Error("the file fails its integrity check: " + TextAt(check.get(), 0), Cause::Damage);
+  }
   if (RefusesWriters(path)) throw Error("the file's header asks for a newer writer", Cause::Damage);
 
   Store::Values values;
@@ -65,9 +105,25 @@ Store::Values StoreFile::ReadAll() {
     const Statement rows = Prepare("SELECT key, value FROM prefs");
     while (Step(rows)) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
   }
+  const auto digest = values.find(kDigestKey);
+  if (digest != values.end()) {
+    const Store::Value kept = std::move(digest->second);
+    values.erase(digest);
+    if (kept != Store::Value(DigestOf(values))) throw Error("the values differ from their digest", Cause::Damage);
+  }
   sqlite3_busy_timeout(db.get(), 0);  // A commit runs inside a frame and must not wait.
   return values;
 }
+
+void StoreFile::CleanOnce() {
+  const Statement version = Prepare("PRAGMA user_version");
+  if (Step(version) && sqlite3_column_int(version.get(), 0) >= kCleanVersion) return;
+  Run("PRAGMA secure_delete = ON");
+  Run("VACUUM");
+  Run(fmt::format("PRAGMA user_version = {}", kCleanVersion).c_str());
+}
+
+void StoreFile::LeaveOutDigest(Store::Values& values) { values.erase(std::string(kDigestKey)); }
 
 void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& values) {
   // Zeroes what a commit frees, so that no stale copy of a row is left behind for a salvage to weigh against the live
@@ -86,6 +142,11 @@ void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& va
       Step(statement);
       sqlite3_reset(statement.get());
     }
+    const std::string digestKey(kDigestKey), digest = DigestOf(values);
+    Bind(put.get(), 1, digestKey);
+    Bind(put.get(), 2, digest);
+    Step(put);
+    Run(fmt::format("PRAGMA user_version = {}", kCleanVersion).c_str());
     Run("COMMIT");
   } catch (const Error&) {
     sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -148,10 +209,18 @@ bool StoreFile::Step(const Statement& statement) {
 
 void StoreFile::Run(const char* sql) { Step(Prepare(sql)); }
 
+int StoreFile::LastSystemError() const {
+  int error = 0;
+  sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+  return error;
+}
+
 void StoreFile::Fail() const {
   const int result = sqlite3_extended_errcode(db.get());
-  // The system's error number is kept for opening and reading; the file keeps the one of its last failed write.
+  // The system's error number is kept for opening and reading; the file keeps the one of its last failed operation.
   int systemError = sqlite3_system_errno(db.get());
-  if (systemError == 0) sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &systemError);
-  throw Error(sqlite3_errmsg(db.get()), CauseOf(result), TroubleOf(result, systemError));
+  if (systemError == 0) systemError = LastSystemError();
+  // SQLite reports a read that the system failed with EIO as a malformed file, although no byte of it was seen.
+  const Cause cause = systemError != 0 && CauseOf(result) == Cause::Damage ? Cause::System : CauseOf(result);
+  throw Error(sqlite3_errmsg(db.get()), cause, TroubleOf(result, systemError));
 }
