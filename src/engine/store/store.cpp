@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/store/save_digest.h"
 #include "engine/store/save_pages.h"
 #include "engine/store/store_file.h"
 
@@ -192,7 +193,7 @@ void Store::Open(const fs::path& file) {
     return;
   } catch (const StoreFile::Error& failure) {
     store.values = SavePages::Read(file);
-    StoreFile::LeaveOutDigest(store.values);
+    SaveDigest::KeepListed(store.values);
     if (failure.cause != StoreFile::Cause::Damage) {
       if (failure.cause == StoreFile::Cause::Busy) {
         Log::Error("The save file {} is held by another program, and is left as it is", file.string());

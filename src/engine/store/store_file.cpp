@@ -1,5 +1,7 @@
 #include "engine/store/store_file.h"
 
+#include "engine/store/save_digest.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -15,9 +17,6 @@ namespace {
 /// How long a start waits for another program that holds the file.
 constexpr int kReadWaitMs = 3000;
 
-/// The row under which each commit keeps a digest of every row, which a start compares with what it read: a key
-/// renamed in place or a page left from an unfinished commit keeps the tree whole, and only this tells.
-constexpr std::string_view kDigestKey = "\x01store digest";
 /// The header's user version, which says that the file was written with freed space zeroed. Files of older versions
 /// have 0 there and are cleaned once.
 constexpr int kCleanVersion = 1;
@@ -54,29 +53,6 @@ bool RefusesWriters(const std::filesystem::path& path) {
   return in && version > kLatestVersion;
 }
 
-/// FNV-1a over each row's key, kind and value, in key order.
-std::string DigestOf(const Store::Values& values) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  const auto add = [&hash](std::string_view bytes) {
-    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
-  };
-  for (const auto& [key, value] : values) {
-    add(key);
-    add(std::string_view("\0", 1));
-    add(std::string(1, static_cast<char>('0' + value.index())));
-    std::visit(
-        [&add]<class T>(const T& held) {
-          if constexpr (std::same_as<T, std::string>) {
-            add(std::to_string(held.size()) + ":" + held);
-          } else {
-            add(std::string(reinterpret_cast<const char*>(&held), sizeof held));
-          }
-        },
-        value);
-  }
-  return fmt::format("{:016x}", hash);
-}
-
 }  // namespace
 
 StoreFile::StoreFile(const std::filesystem::path& path) : path(path), db(nullptr, sqlite3_close) {
@@ -105,25 +81,19 @@ Store::Values StoreFile::ReadAll() {
     const Statement rows = Prepare("SELECT key, value FROM prefs");
     while (Step(rows)) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
   }
-  const auto digest = values.find(kDigestKey);
-  if (digest != values.end()) {
-    const Store::Value kept = std::move(digest->second);
-    values.erase(digest);
-    if (kept != Store::Value(DigestOf(values))) throw Error("the values differ from their digest", Cause::Damage);
+  if (!SaveDigest::Matches(values, Version() >= kCleanVersion)) {
+    throw Error("the rows differ from their digests", Cause::Damage);
   }
   sqlite3_busy_timeout(db.get(), 0);  // A commit runs inside a frame and must not wait.
   return values;
 }
 
 void StoreFile::CleanOnce() {
-  const Statement version = Prepare("PRAGMA user_version");
-  if (Step(version) && sqlite3_column_int(version.get(), 0) >= kCleanVersion) return;
+  if (Version() >= kCleanVersion) return;
   Run("PRAGMA secure_delete = ON");
   Run("VACUUM");
   Run(fmt::format("PRAGMA user_version = {}", kCleanVersion).c_str());
 }
-
-void StoreFile::LeaveOutDigest(Store::Values& values) { values.erase(std::string(kDigestKey)); }
 
 void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& values) {
   // Zeroes what a commit frees, so that no stale copy of a row is left behind for a salvage to weigh against the live
@@ -142,10 +112,14 @@ void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& va
       Step(statement);
       sqlite3_reset(statement.get());
     }
-    const std::string digestKey(kDigestKey), digest = DigestOf(values);
-    Bind(put.get(), 1, digestKey);
-    Bind(put.get(), 2, digest);
-    Step(put);
+    const std::string digest = SaveDigest::Of(values);
+    for (const std::string_view key : SaveDigest::kKeys) {
+      const std::string digestKey(key);
+      Bind(put.get(), 1, digestKey);
+      Bind(put.get(), 2, digest);
+      Step(put);
+      sqlite3_reset(put.get());
+    }
     Run(fmt::format("PRAGMA user_version = {}", kCleanVersion).c_str());
     Run("COMMIT");
   } catch (const Error&) {
@@ -208,6 +182,11 @@ bool StoreFile::Step(const Statement& statement) {
 }
 
 void StoreFile::Run(const char* sql) { Step(Prepare(sql)); }
+
+int StoreFile::Version() {
+  const Statement version = Prepare("PRAGMA user_version");
+  return Step(version) ? sqlite3_column_int(version.get(), 0) : 0;
+}
 
 int StoreFile::LastSystemError() const {
   int error = 0;

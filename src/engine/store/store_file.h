@@ -31,13 +31,12 @@ class StoreFile {
   /// Opens the file, creating it if there is none.
   explicit StoreFile(const std::filesystem::path& path);
 
-  /// Every row, once the file has passed its integrity check and the rows match the digest that the last commit kept.
+  /// Every row, once the file has passed its integrity check and the rows are those that the last commit's digests
+  /// list.
   Store::Values ReadAll();
   /// Rewrites a file of a version that left old copies of rows in freed space, so that none is left for a salvage to
   /// find, and marks it as written with freed space zeroed. Does nothing to a file that is marked already.
   void CleanOnce();
-  /// Takes out of rows that were read without SQLite the one that keeps the digest.
-  static void LeaveOutDigest(Store::Values& values);
   /// Makes each of `keys` on disk what it is in `values`, all or nothing.
   void Write(const std::set<std::string>& keys, const Store::Values& values);
 
@@ -55,6 +54,8 @@ class StoreFile {
   bool Step(const Statement& statement);
   void Run(const char* sql);
   [[noreturn]] void Fail() const;
+  /// The header's user version, which says what the version that wrote the file keeps in it.
+  int Version();
   /// The error number of the system's last failed operation on the file, or 0.
   int LastSystemError() const;
 

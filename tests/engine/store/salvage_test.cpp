@@ -59,9 +59,11 @@ const Fixture& Finished(std::size_t pageSize) {
   for (int i = 0; i < 1000; ++i) Store::SetInt(fmt::format("GoneSave{}", i), i);
   if (!Store::Commit()) throw std::runtime_error("cannot write the fixture");
   Store::Close();
-  // The digest of the rows goes too, as an older version, which kept none, would have left the file.
+  // The digests of the rows go too, and the mark of a file written with freed space zeroed, as an older version would
+  // have left the file.
   Run(file,
-      "PRAGMA secure_delete = OFF; DELETE FROM prefs WHERE key GLOB 'GoneSave*' OR key = char(1) || 'store digest'");
+      "PRAGMA secure_delete = OFF; PRAGMA user_version = 0; "
+      "DELETE FROM prefs WHERE key GLOB 'GoneSave*' OR key GLOB '?store digests'");
   return made[pageSize] = {pageSize, BytesOf(file), StoreFile(file).ReadAll(), MapPages(file)};
 }
 

@@ -1,0 +1,294 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <random>
+
+#include "drive/saves.h"
+#include "engine/store/store.h"
+#include "engine/store/store_file.h"
+#include "support/damaged_save.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kCoins = 12345, kEarned = 777;
+
+void Put(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// The save of a player who has finished the course, as the store writes it.
+struct Fixture {
+  std::string bytes;
+  Store::Values whole;
+  PageMap map;
+};
+
+const Fixture& Finished() {
+  static const Fixture made = [] {
+    const TempFolder folder;
+    const fs::path file = folder / "save.db";
+    Store::Open(file);
+    WriteFinishedSave();
+    if (!Store::Commit()) throw std::runtime_error("cannot write the fixture");
+    Store::Close();
+    return Fixture{BytesOf(file), StoreFile(file).ReadAll(), MapPages(file)};
+  }();
+  return made;
+}
+
+/// What one start of the game made of a file.
+struct Start {
+  bool told = false;
+  Store::Values kept;
+  /// Coins earned in that start read back at the next, which finds the file whole.
+  bool coinsStick = false;
+};
+
+Start StartOn(const fs::path& folder, const std::string& bytes, const std::optional<std::string>& journal = {}) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path file = folder / "save.db";
+  Put(file, bytes);
+  if (journal) Put(folder / "save.db-journal", *journal);
+  Start start;
+  Store::Open(file);
+  start.told = Store::Salvaged().has_value();
+  start.kept = Store::All();
+  Store::SetInt("CoinCountSave", kEarned);
+  const bool committed = Store::Commit();
+  Store::Open(file);
+  start.coinsStick = committed && !Store::Salvaged() && Store::GetInt("CoinCountSave") == kEarned;
+  Store::Close();
+  return start;
+}
+
+/// The keys whose values came back otherwise than in any of the readings that the file may rightly give.
+std::vector<std::string> Changed(const Store::Values& kept, std::initializer_list<const Store::Values*> rightly) {
+  std::vector<std::string> changed;
+  for (const auto& [key, value] : kept) {
+    const bool right = std::ranges::any_of(rightly, [&](const Store::Values* reading) {
+      const auto was = reading->find(key);
+      return was != reading->end() && was->second == value;
+    });
+    if (!right) changed.push_back(key);
+  }
+  return changed;
+}
+
+std::size_t At(const std::string& bytes, std::string_view text, std::size_t page, std::size_t pageSize = kPageSize) {
+  const std::size_t at = bytes.find(text, (page - 1) * pageSize);
+  if (at == std::string::npos || at >= page * pageSize)
+    throw std::runtime_error(fmt::format("no {} on page {}", text, page));
+  return at;
+}
+
+/// A key whose row lies on that page, away from its first and last.
+std::string KeyOn(const Fixture& fixture, int page) {
+  std::vector<std::string> keys;
+  for (const auto& [key, pages] : fixture.map.pagesOf) {
+    if (pages.front() == page && fixture.whole.contains(key)) keys.push_back(key);
+  }
+  return keys.at(keys.size() / 2);
+}
+
+struct Damage {
+  std::string name;
+  std::function<void(std::string& bytes, const Fixture& fixture)> apply;
+};
+
+const std::vector<Damage> kDamages{
+    {"a bit of the coins' first letter",
+     [](std::string& bytes, const Fixture& fixture) {
+       bytes[At(bytes, "CoinCountSave", fixture.map.pagesOf.at("CoinCountSave").front())] ^= 0x01;
+     }},
+    {"a bit in the middle of the coins' key",
+     [](std::string& bytes, const Fixture& fixture) {
+       bytes[At(bytes, "CoinCountSave", fixture.map.pagesOf.at("CoinCountSave").front()) + 6] ^= 0x04;
+     }},
+    {"a bit of the stage list's first letter",
+     [](std::string& bytes, const Fixture& fixture) {
+       bytes[At(bytes, "MaxClearStageSave", fixture.map.pagesOf.at("MaxClearStageSave").front())] ^= 0x01;
+     }},
+    {"a bit of the first letter of a key on the root page",
+     [](std::string& bytes, const Fixture& fixture) {
+       bytes[At(bytes, KeyOn(fixture, fixture.map.root), fixture.map.root)] ^= 0x01;
+     }},
+    {"a bit in the middle of a key on the root page",
+     [](std::string& bytes, const Fixture& fixture) {
+       const std::string key = KeyOn(fixture, fixture.map.root);
+       bytes[At(bytes, key, fixture.map.root) + key.size() / 2] ^= 0x02;
+     }},
+    {"the coins' key repeated",
+     [](std::string& bytes, const Fixture& fixture) {
+       // A longer key on the coins' page becomes theirs: its record shrinks by the difference, which the page counts
+       // as fragments, so that the file holds two rows of coins, the false one with another value.
+       const std::string coins = "CoinCountSave";
+       const int page = fixture.map.pagesOf.at(coins).front();
+       for (const auto& [key, pages] : fixture.map.pagesOf) {
+         if (pages.size() > 1 || pages.front() != page || key.size() <= coins.size() || key.size() > 50) continue;
+         const std::size_t at = At(bytes, key, page), shorter = key.size() - coins.size();
+         const auto valueSize = static_cast<std::size_t>(static_cast<unsigned char>(bytes[at - 4]) - 3 - key.size());
+         bytes[at - 4] = static_cast<char>(bytes[at - 4] - shorter);
+         bytes[at - 2] = static_cast<char>(coins.size() * 2 + 13);
+         bytes.replace(at, key.size() + valueSize,
+                       coins + bytes.substr(at + key.size(), valueSize) + std::string(shorter, '\0'));
+         bytes[(page - 1) * kPageSize + 7] = static_cast<char>(bytes[(page - 1) * kPageSize + 7] + shorter);
+         return;
+       }
+       throw std::runtime_error("no key to repeat the coins with");
+     }},
+};
+
+class StartCheck : public testing::Test {
+ protected:
+  void TearDown() override { Store::Close(); }
+  TempFolder folder;
+};
+
+TEST_F(StartCheck, DamageThatKeepsTheTreeWholeIsToldAndNoValueComesBackChanged) {
+  const Fixture& fixture = Finished();
+  ASSERT_EQ(fixture.whole.at("CoinCountSave"), Store::Value(kCoins));
+  for (const Damage& damage : kDamages) {
+    std::string bytes = fixture.bytes;
+    damage.apply(bytes, fixture);
+    const Start start = StartOn(folder / "player", bytes);
+    EXPECT_TRUE(start.told) << damage.name;
+    const std::vector<std::string> changed = Changed(start.kept, {&fixture.whole});
+    EXPECT_TRUE(changed.empty()) << damage.name << ": " << changed.size() << " changed, the first " << changed.front();
+    EXPECT_TRUE(start.coinsStick) << damage.name;
+  }
+}
+
+TEST_F(StartCheck, RandomDamageIsToldWheneverAValueWouldBeLostOrChangedAndNoneComesBackChanged) {
+  const Fixture& fixture = Finished();
+  const std::size_t pages = fixture.bytes.size() / kPageSize;
+  std::mt19937 random(25);
+  constexpr int kRounds = 600;
+  int told = 0, untold = 0, changed = 0, sticking = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    std::string bytes = fixture.bytes;
+    const std::size_t page = random() % pages;
+    switch (round % 4) {
+      case 0: std::fill_n(bytes.begin() + page * kPageSize, kPageSize, '\0'); break;
+      case 1:
+        for (std::size_t at = 0; at < kPageSize; ++at) bytes[page * kPageSize + at] = static_cast<char>(random());
+        break;
+      case 2:
+        for (int count = 1 + random() % 16; count > 0; --count)
+          bytes[random() % bytes.size()] = static_cast<char>(random());
+        break;
+      default: bytes[random() % bytes.size()] ^= static_cast<char>(1 << random() % 8);
+    }
+    const Start start = StartOn(folder / "player", bytes);
+    told += start.told;
+    untold += !start.told && start.kept != fixture.whole;
+    changed += static_cast<int>(Changed(start.kept, {&fixture.whole}).size());
+    sticking += start.coinsStick;
+  }
+  std::cout << kRounds << " rounds: " << told << " told, " << untold << " lost or changed untold, " << changed
+            << " values changed\n";
+  EXPECT_EQ(untold, 0);
+  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(sticking, kRounds) << "coins earned after the start stick across a restart";
+}
+
+/// The commit of a start after a finished save: many values change, many are added, and the coins go up.
+void CommitMuch() {
+  for (const auto& [key, value] : Store::Values(Store::All())) {
+    if (const int* number = std::get_if<int>(&value); number && key.size() % 2 == 0) Store::SetInt(key, *number + 1);
+  }
+  for (int i = 0; i < 300; ++i) Store::SetInt(fmt::format("AddedSave{}", i), i);
+  Store::SetInt("CoinCountSave", kCoins + 1);
+  Store::Commit();
+}
+
+/// Ends the process at the given write into a store file, as a copy or a backup taken at that moment would find it.
+class CutAtWrite {
+ public:
+  static void Install(int writes) {
+    left = writes;
+    real = sqlite3_vfs_find(nullptr);
+    vfs = *real;
+    vfs.zName = "cut-at-write";
+    vfs.xOpen = Open;
+    sqlite3_vfs_register(&vfs, /*makeDflt=*/1);
+  }
+
+ private:
+  static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    const int result = real->xOpen(real, name, file, flags, outFlags);
+    if (result == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) && file->pMethods) {
+      methods = *file->pMethods;
+      realWrite = methods.xWrite;
+      methods.xWrite = Write;
+      file->pMethods = &methods;
+    }
+    return result;
+  }
+  static int Write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at) {
+    if (left-- == 0) _exit(0);
+    return realWrite(file, bytes, size, at);
+  }
+
+  static inline int left = 0;
+  static inline sqlite3_vfs* real = nullptr;
+  static inline sqlite3_vfs vfs{};
+  static inline sqlite3_io_methods methods{};
+  static inline int (*realWrite)(sqlite3_file*, const void*, int, sqlite3_int64) = nullptr;
+};
+
+TEST_F(StartCheck, ACopyTakenInTheMiddleOfACommitWithoutItsWholeJournalIsToldWhereAValueWouldBeLost) {
+  const Fixture& fixture = Finished();
+  const fs::path original = folder / "original" / "save.db";
+  fs::create_directories(original.parent_path());
+  Put(original, fixture.bytes);
+  Store::Open(original);
+  CommitMuch();
+  const Store::Values after = Store::All();
+  Store::Close();
+
+  int told = 0, cases = 0;
+  for (int writes = 0;; ++writes) {
+    Put(original, fixture.bytes);
+    fs::remove(original.string() + "-journal");
+    const pid_t writer = fork();
+    if (writer == 0) {
+      CutAtWrite::Install(writes);
+      Store::Open(original);
+      CommitMuch();
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 1) break;  // The commit finished before that write.
+    const std::string bytes = BytesOf(original), journal = BytesOf(original.string() + "-journal");
+    ASSERT_FALSE(journal.empty()) << writes;
+    for (const bool cut : {false, true}) {
+      const std::string name = fmt::format("at write {}, its journal {}", writes, cut ? "cut in half" : "deleted");
+      const Start start =
+          StartOn(folder / "player", bytes, cut ? std::optional(journal.substr(0, journal.size() / 2)) : std::nullopt);
+      ++cases;
+      told += start.told;
+      if (!start.told) {
+        EXPECT_TRUE(start.kept == fixture.whole || start.kept == after) << name << ": a value was lost unseen";
+      }
+      const std::vector<std::string> changed = Changed(start.kept, {&fixture.whole, &after});
+      EXPECT_TRUE(changed.empty()) << name << ": " << changed.size() << " changed, the first " << changed.front();
+      EXPECT_TRUE(start.coinsStick) << name;
+    }
+  }
+  EXPECT_GT(cases, 10);
+  std::cout << cases << " copies, " << told << " told\n";
+}
+
+}  // namespace
