@@ -8,6 +8,7 @@
 #include <functional>
 #include <iostream>
 #include <random>
+#include <set>
 
 #include "drive/saves.h"
 #include "engine/store/store.h"
@@ -289,6 +290,56 @@ TEST_F(StartCheck, ACopyTakenInTheMiddleOfACommitWithoutItsWholeJournalIsToldWhe
   }
   EXPECT_GT(cases, 10);
   std::cout << cases << " copies, " << told << " told\n";
+}
+
+}  // namespace
+
+namespace {
+
+void Exec(sqlite3* db, const std::string& sql) {
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sql);
+}
+
+TEST_F(StartCheck, ASaveOfAnOlderVersionIsCleanedAtItsFirstStartSoThatNoOldCoinCountComesBack) {
+  // Written as a version that kept freed space did: the coins change hands between pages again and again, as keys
+  // before them come and go, and each move leaves an old count behind.
+  const fs::path file = folder / "save.db";
+  WriteValues(file, Numbered(1500));
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  Exec(db, "PRAGMA secure_delete = OFF; PRAGMA user_version = 0; DELETE FROM prefs WHERE key GLOB '?store digests'");
+  std::set<int> held;
+  int coins = 0;
+  for (int round = 1; round <= 30; ++round) {
+    coins = 1000 * round + 7;
+    std::string sql = fmt::format("BEGIN; REPLACE INTO prefs VALUES ('CoinCountSave', {});", coins);
+    for (int i = 0; i < 15 * (round % 5); ++i) {
+      sql += fmt::format("REPLACE INTO prefs VALUES ('Co{:04}', '{}');", i, std::string(300, 'x'));
+    }
+    Exec(db, sql + "COMMIT");
+    held.insert(MapPages(file).pagesOf.at("CoinCountSave").front());
+    Exec(db, "DELETE FROM prefs WHERE key GLOB 'Co[0-9]*'");
+    held.insert(MapPages(file).pagesOf.at("CoinCountSave").front());
+  }
+  sqlite3_close(db);
+  ASSERT_GT(held.size(), 3U) << "the coins moved";
+
+  Store::Open(file);
+  ASSERT_EQ(Store::GetInt("CoinCountSave"), coins);
+  Store::Close();
+  const std::string cleaned = BytesOf(file);
+  const std::size_t pages = cleaned.size() / kPageSize;
+  for (const int page : held) {
+    if (static_cast<std::size_t>(page) > pages) continue;  // Cleaning left the file shorter.
+    std::string bytes = cleaned;
+    for (const int lost : {1, page}) std::fill_n(bytes.begin() + (lost - 1) * kPageSize, kPageSize, '\0');
+    const fs::path copy = folder / fmt::format("lost {}", page) / "save.db";
+    fs::create_directories(copy.parent_path());
+    Put(copy, bytes);
+    Store::Open(copy);
+    EXPECT_EQ(Store::GetInt("CoinCountSave", coins), coins) << "page " << page << " lost";
+    Store::Close();
+  }
 }
 
 }  // namespace
