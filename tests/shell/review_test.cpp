@@ -3,13 +3,18 @@
 #include "data/save_data.h"
 #include "data/server_save.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "scenes/kit/page.h"
 #include "scenes/review/review_dialogs.h"
 #include "shell/review/second_rate_dialog.h"
 #include "shell/text/language.h"
+#include "support/damaged_save.h"
+#include "support/temp_folder.h"
 #include "support/test_server.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -74,6 +79,40 @@ TEST_F(Review, TheServersWordingIsForJapanesePlayersOnly) {
   Language::SetLanguage();
   Play("L");
   driver.Run("wait 0.5\n expect-text お願い！\n expect-text 評価");
+}
+
+TEST(ReviewOnTitle, IsNotAskedForInAStartThatToldOfASaveThatWasDamagedOrCouldNotBeRead) {
+  for (const std::string trouble : {"none", "damage", "a journal in the way"}) {
+    const TempFolder folder;
+    const fs::path profile = folder / "player", file = profile / "save.db";
+    fs::create_directory(profile);
+    // A player for whom the request is due at this start.
+    Store::Values values = Numbered(2000);
+    values.insert({{"TutorialPlaySave", 1}, {"TitleAppRateCountSave", 10}});
+    if (trouble == "damage") {
+      WriteAndDamage(file, values, {3});
+    } else {
+      WriteValues(file, values);
+    }
+    if (trouble == "a journal in the way") fs::create_directory(profile / "save.db-journal");
+    Driver driver({{.profile = profile}});
+    driver.Run("boot\n wait 1");
+    if (trouble == "damage") driver.Run("until shown damagedSaveDialog\n tap CloseDamagedSaveDialog");
+    driver.Run("wait 3");
+    EXPECT_EQ(FindVisible("rateDialog") != nullptr, trouble == "none") << trouble;
+    if (trouble != "none") {
+      driver.Run("open StageSelect\n open Title\n wait 3");
+      EXPECT_EQ(FindVisible("rateDialog"), nullptr) << trouble << ", at the next visit of the title";
+    }
+
+    // Nor after a match.
+    Scenes::Root().DestroyChildren();
+    driver.Frame();
+    const WakeLater whole;
+    Ref<SecondRateDialog> review = BuildReviewDialogs(AddCanvas(Scenes::Root()));
+    ServerSave::RateDialogUse = ServerSave::RateDialogShowCount = 1;
+    EXPECT_EQ(review->RateCheck(true), trouble == "none") << trouble;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/fault.h"
+#include "engine/core/log.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
@@ -93,6 +94,12 @@ Window::~Window() {
   context.reset();
   window.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::ShowError(const std::string& title, const std::string& message) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+    Log::Warn("No window can say it: {}", SDL_GetError());
+  }
 }
 
 void Window::EnsureOffscreen() {

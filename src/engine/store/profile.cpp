@@ -39,7 +39,7 @@ void Profile::Open(const fs::path& folder) {
   }
   if (flock(lockedFolder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     Close();
-    throw std::runtime_error("the game is already running on the profile " + folder.string());
+    throw InUse("the game is already running on the profile " + folder.string());
   }
 
   openFolder = fs::absolute(folder);

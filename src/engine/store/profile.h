@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 /// The folder that holds one player's store, log, `files/` and `cache/`. One running game may use it at a time.
 class Profile {
@@ -8,7 +9,13 @@ class Profile {
   /// The user's data folder.
   static std::filesystem::path DefaultFolder();
 
-  /// Creates the folder if need be and locks it. Throws a `std::runtime_error` that can be shown to the user.
+  /// Another running game holds the folder.
+  struct InUse : std::runtime_error {
+    using runtime_error::runtime_error;
+  };
+
+  /// Creates the folder if need be and locks it. Throws a `std::runtime_error` that can be shown to the user, `InUse`
+  /// where another game holds it.
   static void Open(const std::filesystem::path& folder);
   static void Close();
 

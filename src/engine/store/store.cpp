@@ -34,6 +34,7 @@ struct State {
   /// written into it unless it reads again just as this, so that no value of this run takes the place of one that it
   /// never read.
   std::optional<Store::Values> unread;
+  bool troubledAtOpen = false;
 };
 
 Store::Trouble simulated = Store::Trouble::None;
@@ -203,12 +204,14 @@ void Store::Open(const fs::path& file) {
       Log::Warn("{} values of it could be read and are played with; none is written", store.values.size());
       store.unread = store.values;
       store.trouble = Trouble::Unreadable;
+      store.troubledAtOpen = true;
       return;
     }
     Log::Error("The save file {} is damaged: {}", file.string(), failure.what());
   }
   Log::Warn("{} values of it are whole and are kept", store.values.size());
   store.salvage = Salvage{store.values.size(), file};
+  store.troubledAtOpen = true;
   store.replacing = true;
   for (const auto& [key, value] : store.values) store.changed.insert(key);
   Commit();
@@ -252,6 +255,8 @@ bool Store::Commit() {
 }
 
 const std::optional<Store::Salvage>& Store::Salvaged() { return state().salvage; }
+
+bool Store::TroubledAtOpen() { return state().troubledAtOpen; }
 
 Store::Trouble Store::CommitTrouble() { return state().trouble; }
 

@@ -59,6 +59,8 @@ class Store {
 
   /// Set from `Open` of a damaged file until the next `Open` or `Close`.
   static const std::optional<Salvage>& Salvaged();
+  /// Whether the last `Open` found the file damaged, or kept from being read, even if it reads again since.
+  static bool TroubledAtOpen();
   /// Why the last commit failed, while changes wait to be written, or why none can be; `None` once one succeeds.
   static Trouble CommitTrouble();
   /// Makes every commit fail as that trouble would, until it is `None` again, so that what the player is told can be

@@ -40,6 +40,8 @@ void RateDialog::Finish() const {
   DialogOpenClose::Dismiss(GetNode());
 }
 
+bool RateDialog::MayAsk() { return !Store::TroubledAtOpen(); }
+
 RateDialog::Wording RateDialog::ServerWording() const {
   return {ServerSave::RateDialogTitleJP, ServerSave::RateDialogMessageJP, ServerSave::RateDialogRateButtonJP};
 }
@@ -47,7 +49,7 @@ RateDialog::Wording RateDialog::ServerWording() const {
 void RateDialog::RestartCount() const { SaveData::AppRateCount = 0; }
 
 bool RateDialogTitle::RateCheck() {
-  if (ServerSave::TitleRateDialogActive == 0) return false;
+  if (ServerSave::TitleRateDialogActive == 0 || !MayAsk()) return false;
   if (!std::exchange(TitleRateShownFlg, true)) {
     ++SaveData::TitleAppRateCount;
     titleRateDue = SaveData::AppRateFlg == 0 && SaveData::TitleAppRateCount >= ServerSave::TitleRateDialogShowCount;

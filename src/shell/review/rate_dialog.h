@@ -18,6 +18,10 @@ class RateDialog : public Component {
 
   void OnEnable() override;
 
+  /// Whether this run may ask for a rating: not once it has told the player that the save was damaged or could not be
+  /// read, which no player should meet together with such a request.
+  static bool MayAsk();
+
  protected:
   struct Wording {
     std::string title, message, rateButton;

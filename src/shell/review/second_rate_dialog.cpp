@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "online/clients/feed_back.h"
+#include "shell/review/rate_dialog.h"
 #include "shell/review/review_wording.h"
 #include "shell/widgets/dialog_open_close.h"
 #include "shell/widgets/follow_up.h"
@@ -18,6 +19,7 @@ constexpr int kOpinion = 1;  // The kind of feedback, as the server numbers them
 }  // namespace
 
 bool SecondRateDialog::RateCheck(bool won) {
+  if (!RateDialog::MayAsk()) return false;
   ++SaveData::AppRateCount;
   ++SaveData::SecondAppRateCount;
   if (ServerSave::RateDialogUse == 1 && SaveData::AppRateFlg == 0 &&

@@ -77,6 +77,21 @@ TEST_F(StoreOnDisk, ADamagedFileIsSetAsideAndNeverOverwritten) {
   EXPECT_EQ(Store::Salvaged()->damagedFile, folder / "save.db.damaged2");
 }
 
+TEST_F(StoreOnDisk, ADamagedFileIsSetAsideUnderTheFirstNameAtWhichNothingLies) {
+  Store::Close();
+  fs::create_symlink(folder / "gone", folder / "save.db.damaged");
+  fs::create_directory(folder / "save.db.damaged2");
+  std::ofstream(folder / "save.db.damaged3") << "kept";
+  for (const int start : {1, 2}) {
+    std::ofstream(file) << "this is not a database";
+    Store::Open(file);
+    EXPECT_EQ(Store::CommitTrouble(), Store::Trouble::None) << start;
+    EXPECT_EQ(Store::Salvaged()->damagedFile, folder / ("save.db.damaged" + std::to_string(3 + start))) << start;
+  }
+  EXPECT_EQ(BytesOf(folder / "save.db.damaged3"), "kept");
+  EXPECT_TRUE(fs::is_symlink(folder / "save.db.damaged"));
+}
+
 TEST_F(StoreOnDisk, ADamagedPageCostsOnlyItsOwnRowsAndTheRestGoesIntoAFreshFile) {
   Store::Close();
   const Store::Values expected = WriteAndDamage(file, Numbered(4000), {0, 3, 5, 9});
@@ -160,6 +175,9 @@ class AsPlayer {
   const bool root = geteuid() == 0;
 };
 
+/// Another program's connection to the save.
+sqlite3* holder = nullptr;
+
 TEST(StoreUnreadable, ASaveThatTheSystemKeepsFromBeingReadIsLeftAsItIsAndReadsWholeOnceItCan) {
   using enum Store::Trouble;
   const struct {
@@ -190,6 +208,12 @@ TEST(StoreUnreadable, ASaveThatTheSystemKeepsFromBeingReadIsLeftAsItIsAndReadsWh
          fs::rename(folder / "kept.db", folder / "save.db");
        },
        Unreadable, false},
+      {"another program holding the save's lock",
+       [](const fs::path& folder) {
+         sqlite3_open((folder / "save.db").c_str(), &holder);
+         sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+       },
+       [](const fs::path&) { sqlite3_close(std::exchange(holder, nullptr)); }, Unreadable},
       {"a journal that links to nothing",
        [](const fs::path& folder) { fs::create_symlink(folder / "gone", folder / "save.db-journal"); },
        [](const fs::path& folder) { fs::remove(folder / "save.db-journal"); }, Unwritable},
