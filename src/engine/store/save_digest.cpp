@@ -59,7 +59,7 @@ std::vector<std::optional<std::vector<std::uint32_t>>> TakeListed(Store::Values&
         listed->push_back(digest);
       }
       // A copy that damage has changed still lists every other row rightly.
-      std::ranges::sort(*listed);
+      if (!std::ranges::is_sorted(*listed)) std::ranges::sort(*listed);
     }
     values.erase(found);
   }

@@ -88,9 +88,9 @@ void SyncFolder(const fs::path& folder) {
 
 /// Rewrites a file that an older version left with old copies of rows in freed space. A file that cannot be rewritten
 /// now is cleaned at a later start.
-void CleanOnce(StoreFile& opened, const fs::path& file) {
+void CleanOnce(StoreFile& opened, const fs::path& file, const Store::Values& values) {
   try {
-    opened.CleanOnce();
+    opened.CleanOnce(values);
   } catch (const StoreFile::Error& failure) {
     Log::Warn("The save file {} keeps its freed space for now: {}", file.string(), failure.what());
   }
@@ -189,7 +189,7 @@ void Store::Open(const fs::path& file) {
     if (exists) {
       StoreFile opened(file);
       store.values = opened.ReadAll();
-      CleanOnce(opened, file);
+      CleanOnce(opened, file, store.values);
     }
     return;
   } catch (const StoreFile::Error& failure) {

@@ -81,18 +81,20 @@ Store::Values StoreFile::ReadAll() {
     const Statement rows = Prepare("SELECT key, value FROM prefs");
     while (Step(rows)) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
   }
-  if (!SaveDigest::Matches(values, Version() >= kCleanVersion)) {
+  version = ReadVersion();
+  if (!SaveDigest::Matches(values, version >= kCleanVersion)) {
     throw Error("the rows differ from their digests", Cause::Damage);
   }
   sqlite3_busy_timeout(db.get(), 0);  // A commit runs inside a frame and must not wait.
   return values;
 }
 
-void StoreFile::CleanOnce() {
-  if (Version() >= kCleanVersion) return;
+void StoreFile::CleanOnce(const Store::Values& values) {
+  if (version.value_or(ReadVersion()) >= kCleanVersion) return;
   Run("PRAGMA secure_delete = ON");
   Run("VACUUM");
-  Run(fmt::format("PRAGMA user_version = {}", kCleanVersion).c_str());
+  // Marks it, in one commit with the digests that a file so marked must hold.
+  Write({}, values);
 }
 
 void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& values) {
@@ -183,7 +185,7 @@ bool StoreFile::Step(const Statement& statement) {
 
 void StoreFile::Run(const char* sql) { Step(Prepare(sql)); }
 
-int StoreFile::Version() {
+int StoreFile::ReadVersion() {
   const Statement version = Prepare("PRAGMA user_version");
   return Step(version) ? sqlite3_column_int(version.get(), 0) : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -35,8 +36,9 @@ class StoreFile {
   /// list.
   Store::Values ReadAll();
   /// Rewrites a file of a version that left old copies of rows in freed space, so that none is left for a salvage to
-  /// find, and marks it as written with freed space zeroed. Does nothing to a file that is marked already.
-  void CleanOnce();
+  /// find, and marks it as written with freed space zeroed, with the digests of `values`, which it holds. Does nothing
+  /// to a file that is marked already.
+  void CleanOnce(const Store::Values& values);
   /// Makes each of `keys` on disk what it is in `values`, all or nothing.
   void Write(const std::set<std::string>& keys, const Store::Values& values);
 
@@ -55,10 +57,11 @@ class StoreFile {
   void Run(const char* sql);
   [[noreturn]] void Fail() const;
   /// The header's user version, which says what the version that wrote the file keeps in it.
-  int Version();
+  int ReadVersion();
   /// The error number of the system's last failed operation on the file, or 0.
   int LastSystemError() const;
 
   std::filesystem::path path;
+  std::optional<int> version;  ///< As `ReadAll` found it.
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
 };

@@ -324,9 +324,13 @@ TEST_F(StartCheck, ASaveOfAnOlderVersionIsCleanedAtItsFirstStartSoThatNoOldCoinC
   sqlite3_close(db);
   ASSERT_GT(held.size(), 3U) << "the coins moved";
 
-  Store::Open(file);
-  ASSERT_EQ(Store::GetInt("CoinCountSave"), coins);
-  Store::Close();
+  const Store::Values whole = StoreFile(file).ReadAll();
+  for (int start = 1; start <= 2; ++start) {
+    Store::Open(file);
+    ASSERT_EQ(Store::All(), whole) << start;
+    ASSERT_FALSE(Store::Salvaged()) << start;
+    Store::Close();
+  }
   const std::string cleaned = BytesOf(file);
   const std::size_t pages = cleaned.size() / kPageSize;
   for (const int page : held) {
