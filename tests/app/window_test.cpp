@@ -89,7 +89,23 @@ TEST_F(RealWindow, TakesAClickAfterAResize) {
 
 TEST_F(RealWindow, RefusesASecondGameOnItsProfileAndSavesWhenToldToStop) {
   ASSERT_NO_FATAL_FAILURE(StartGame());
-  Process second({BuiltProgram("brimtide"), "--profile", folder / "profile"}, folder / "second.txt", {display});
+  Process second({BuiltProgram("brimtide"), "--profile", folder / "profile"}, folder / "second.txt",
+                 {display, "LC_ALL=C.UTF-8"});
+  // It says so in a window of its own, which xdotool cannot find by its name, and ends once the player has read it.
+  std::string box;
+  EXPECT_TRUE(Eventually([&] {
+    Process windows({"xwininfo", "-root", "-tree"}, folder / "windows.txt", {display});
+    windows.Wait();
+    const std::string tree = windows.Output();
+    const auto at = tree.find("\"The game is already running\"");
+    if (at != std::string::npos) {
+      const auto id = tree.rfind("0x", at);
+      box = tree.substr(id, tree.find(' ', id) - id);
+    }
+    return !box.empty() || second.Status();
+  }));
+  EXPECT_FALSE(second.Status()) << second.Output();
+  Process({"xdotool", "key", "--window", box, "Return"}, folder / "xdotool.txt", {display}).Wait();
   EXPECT_EQ(second.Wait(), 1);
   EXPECT_THAT(second.Output(), HasSubstr("already"));
 

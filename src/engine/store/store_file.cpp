@@ -14,9 +14,6 @@
 
 namespace {
 
-/// How long a start waits for another program that holds the file.
-constexpr int kReadWaitMs = 3000;
-
 /// The header's user version, which says that the file was written with freed space zeroed. Files of older versions
 /// have 0 there and are cleaned once.
 constexpr int kCleanVersion = 1;
@@ -62,8 +59,8 @@ StoreFile::StoreFile(const std::filesystem::path& path) : path(path), db(nullptr
   if (result != SQLITE_OK) Fail();
 }
 
-Store::Values StoreFile::ReadAll() {
-  sqlite3_busy_timeout(db.get(), kReadWaitMs);
+Store::Values StoreFile::ReadAll(std::chrono::milliseconds wait) {
+  sqlite3_busy_timeout(db.get(), static_cast<int>(wait.count()));
   // The full check, since the quick one passes keys out of order and keys found twice.
   const Statement check = Prepare("PRAGMA integrity_check(1)");
   if (!Step(check) || TextAt(check.get(), 0) != "ok") {

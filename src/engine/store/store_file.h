@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,8 +34,8 @@ class StoreFile {
   explicit StoreFile(const std::filesystem::path& path);
 
   /// Every row, once the file has passed its integrity check and the rows are those that the last commit's digests
-  /// list.
-  Store::Values ReadAll();
+  /// list. Another program that holds the file is waited for that long.
+  Store::Values ReadAll(std::chrono::milliseconds wait = std::chrono::seconds(1));
   /// Rewrites a file of a version that left old copies of rows in freed space, so that none is left for a salvage to
   /// find, and marks it as written with freed space zeroed, with the digests of `values`, which it holds. Does nothing
   /// to a file that is marked already.
