@@ -9,7 +9,8 @@
 namespace SaveDigest {
 namespace {
 
-constexpr std::size_t kSize = 4;
+/// Three bytes a row keep the two copies of a finished save's digests to one overflow page each.
+constexpr std::size_t kSize = 3;
 
 /// Mixes the bytes into the hash eight at a time.
 std::uint64_t Mix(std::uint64_t hash, std::string_view bytes) {
@@ -23,8 +24,9 @@ std::uint64_t Mix(std::uint64_t hash, std::string_view bytes) {
   return (hash ^ bytes.size()) * kOdd;
 }
 
-/// A hash of the key, the kind and the value, cut to 32 bits: a row that damage has changed is listed by chance once
-/// in four billion times the count of rows.
+/// A hash of the key, the kind and the value, cut to 24 bits: a start misses a row that damage has changed once in 16
+/// million times, and a salvage keeps it, as one that some digest lists by chance, once in 16 million times the count
+/// of rows.
 std::uint32_t DigestOfRow(std::string_view key, const Store::Value& value) {
   std::uint64_t hash = Mix(value.index(), key);
   std::visit(
@@ -37,7 +39,7 @@ std::uint32_t DigestOfRow(std::string_view key, const Store::Value& value) {
       },
       value);
   hash ^= hash >> 32;
-  return static_cast<std::uint32_t>(hash);
+  return static_cast<std::uint32_t>(hash) & 0xffffff;
 }
 
 /// The digests that a row of them lists, in order, or nothing for one that `Of` could not have written.
@@ -75,7 +77,7 @@ std::string Of(const Store::Values& values) {
   bytes.reserve(kSize * values.size());
   for (const auto& [key, value] : values) {
     const std::uint32_t digest = DigestOfRow(key, value);
-    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(digest >> shift));
+    for (int shift = 8 * (kSize - 1); shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(digest >> shift));
   }
   return bytes;
 }
