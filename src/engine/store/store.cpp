@@ -173,8 +173,9 @@ void Store::Open(const fs::path& file) {
     if (failure.cause == StoreFile::Cause::Busy) {
       throw std::runtime_error("another program is using the save file " + file.string());
     }
-    store.values = SavePages::Read(file);
-    if (failure.cause == StoreFile::Cause::System) {
+    const SavePages::Reading reading = SavePages::Read(file);
+    store.values = reading.values;
+    if (failure.cause == StoreFile::Cause::System || reading.readFailed) {
       Log::Error("The save file {} cannot be read, and is left as it is: {}", file.string(), failure.what());
       Log::Warn("{} values of it could be read and are played with; none is written", store.values.size());
       store.unread = store.values;
