@@ -73,9 +73,14 @@ const Save& Clean(std::size_t pageSize) {
   return save;
 }
 
-enum class Kind { ZeroPage, RandomPage, RandomBytes, SingleBit, KeyBit, DividerKeyBit };
-constexpr const char* kKindNames[] = {"page zeroed", "page randomised",  "1 to 16 random bytes",
-                                      "one bit",     "one bit of a key", "one bit of a key on an interior page"};
+enum class Kind { ZeroPage, RandomPage, RandomBytes, SingleBit, KeyBit, DividerKeyBit, RepeatedKey };
+constexpr const char* kKindNames[] = {"page zeroed",
+                                      "page randomised",
+                                      "1 to 16 random bytes",
+                                      "one bit",
+                                      "one bit of a key",
+                                      "one bit of a key on an interior page",
+                                      "a key made the next one"};
 
 /// Damages the bytes in one way of that kind and gives the offsets that it changed.
 std::set<std::size_t> Damage(Kind kind, const Save& save, std::string& bytes, std::mt19937& random) {
@@ -124,6 +129,17 @@ std::set<std::size_t> Damage(Kind kind, const Save& save, std::string& bytes, st
         if (interiors.contains(pagesOf.front())) keys.push_back(key);
       }
       flipKeyBit(keys);
+      break;
+    }
+    case Kind::RepeatedKey: {
+      // As a key whose bytes were damaged into the next one's, so that the file holds that key twice.
+      std::vector<std::pair<std::string, std::string>> neighbours;
+      for (auto at = save.whole.begin(); std::next(at) != save.whole.end(); ++at) {
+        if (at->first.size() == std::next(at)->first.size()) neighbours.emplace_back(at->first, std::next(at)->first);
+      }
+      const auto& [key, next] = neighbours[below(neighbours.size())];
+      const Extent& extent = save.extents.at(key);
+      for (std::size_t at = 0; at < next.size(); ++at) set(extent.keyBegin + at, next[at]);
       break;
     }
   }

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -10,6 +11,7 @@
 #include <random>
 #include <set>
 
+#include "engine/store/save_order.h"
 #include "engine/store/save_pages.h"
 #include "engine/store/store.h"
 #include "engine/store/store_file.h"
@@ -262,6 +264,21 @@ TEST_P(Salvage, APageThatTheSystemFailsToReadCostsOnlyItsOwnRowsAndIsToldApart) 
     const std::vector<std::string> faults = Faults(fixture, reading.values, lost);
     EXPECT_TRUE(faults.empty()) << name << ", " << faults.size() << " faults, the first: " << faults.front();
   }
+}
+
+TEST(SaveOrder, AKeyIsKeptWhereEveryLongestRiseHoldsItSoAMovedOrRepeatedKeyGoes) {
+  const struct {
+    std::vector<std::string_view> keys;
+    std::vector<bool> kept;
+  } cases[] = {
+      {{"a", "b", "c"}, {true, true, true}},
+      {{"a", "z", "b", "c"}, {true, false, true, true}},   // One key moved: only it goes.
+      {{"a", "c", "b", "d"}, {true, false, false, true}},  // Either could have moved.
+      {{"a", "b", "b", "c"}, {true, false, false, true}},  // A key repeated.
+      {{"d", "e", "f", "a", "b"}, {true, true, true, false, false}},
+      {{}, {}},
+  };
+  for (const auto& [keys, kept] : cases) EXPECT_EQ(InEveryLongestRise(keys), kept) << fmt::format("{}", keys);
 }
 
 /// A save file far larger than the store writes, as a disk that went wrong or another program leaves it.
