@@ -43,11 +43,21 @@ TEST(Saving, ADamagedSaveKeepsWhatStillReadsAndSaysSoBeforeAnyOtherDialog) {
   driver.Run("boot\n until shown damagedSaveDialog\n wait 1");
   EXPECT_TRUE(IsTextVisible(fmt::format("{} saved values", kept.size())));
   EXPECT_TRUE(IsTextVisible("save.db.damaged"));
+  EXPECT_NE(FindVisible("damagedSaveProgress"), nullptr);
   EXPECT_EQ(FindVisible("tutorialDialog"), nullptr);
   driver.Run("tap CloseDamagedSaveDialog\n until shown tutorialDialog\n tap TutorialSkip");
 
   EXPECT_EQ(OnlyNumbered(StoreFile(Profile::StorePath()).ReadAll()), kept);
   EXPECT_TRUE(fs::exists(folder / "player/save.db.damaged"));
+}
+
+TEST(Saving, ASaveOfWhichNothingReadsSaysSoWithNoProgressToShow) {
+  const TempFolder folder;
+  fs::create_directory(folder / "player");
+  std::ofstream(folder / "player/save.db") << std::string(8 * kPageSize, '\0');
+  Driver driver({{.profile = folder / "player"}});
+  driver.Run("boot\n until shown damagedSaveDialog\n wait 1\n expect-text nothing in it could be read");
+  EXPECT_EQ(FindVisible("damagedSaveProgress"), nullptr);
 }
 
 TEST(Saving, WhileNothingCanBeWrittenEveryScreenSaysWhyAndTheSaveIsWholeOnceItCan) {

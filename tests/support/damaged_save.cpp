@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "drive/saves.h"
 #include "engine/store/store_file.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +77,23 @@ PageMap MapPages(const fs::path& file) {
 std::string BytesOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void OpenFinishedFile(const fs::path& file, std::size_t pageSize) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  const int result = sqlite3_exec(db, fmt::format("PRAGMA page_size = {}; PRAGMA user_version = 0", pageSize).c_str(),
+                                  nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  if (result != SQLITE_OK) throw std::runtime_error("cannot start the fixture");
+  Store::Open(file);
+  WriteFinishedSave();
+  WriteAdListOfEveryAd();
+  std::string notes;
+  for (int line = 0; notes.size() < 3 * pageSize; ++line) {
+    notes += fmt::format("{{\"line\": {}, \"seen\": false}}\n", line);
+  }
+  Store::SetText("UpdateNotesSave", notes);
 }
 
 void WriteValues(const fs::path& file, const Store::Values& values) {

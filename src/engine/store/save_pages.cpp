@@ -5,17 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cstdint>
-#include <iterator>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/store/save_format.h"
+#include "engine/store/save_order.h"
 
 namespace {
 
@@ -26,10 +24,31 @@ using PageNumber = std::uint64_t;
 /// of an index tree, since the table has no row ids: interior pages hold rows too, not only copies of keys.
 constexpr std::string_view kTable = "prefs";
 
-/// A row of the table as a page of its tree holds it.
-struct Row : SaveFormat::Record {
-  PageNumber leftChild = 0;  ///< On an interior page: the page of the keys below this one.
-  bool onTree = false;       ///< Reached from the root, where the tree's bounds allow this key.
+/// The file as far as it is read: no further than `SavePages::kMostRead`, and one page at a time.
+class Source {
+ public:
+  Source(std::uint64_t size, const SavePages::ReadAt& readAt)
+      : size(std::min(size, SavePages::kMostRead)), readAt(readAt) {}
+
+  /// The bytes that the file holds there, which are fewer at its end; none where the system fails the read.
+  std::string Read(std::uint64_t at, std::size_t count) const {
+    if (at >= size) return {};
+    std::string bytes(std::min<std::uint64_t>(count, size - at), '\0');
+    const auto got = readAt(at, bytes.data(), bytes.size());
+    if (!got) {
+      if (!failed) Log::Warn("The system failed a read of the save file at byte {}", at);
+      failed = true;
+      return {};
+    }
+    bytes.resize(*got);
+    return bytes;
+  }
+
+  const std::uint64_t size;
+  mutable bool failed = false;
+
+ private:
+  const SavePages::ReadAt& readAt;
 };
 
 /// Where one cell of an index page lies, before its payload is read.
@@ -40,51 +59,86 @@ struct CellPlace {
   std::string_view local;
 };
 
+/// One cell of a page of the table's tree: the row, where it is whole, and on an interior page the page of the keys
+/// below it, where the cell still says.
+struct Cell {
+  std::optional<Record> row;
+  PageNumber child = 0;
+};
+
 struct ParsedPage {
   bool shaped = false;  ///< Has the header of a page of the table's tree.
   bool interior = false;
-  bool sound = false;  ///< Every cell is a whole row, the rows are in key order and the header agrees with them.
-  std::vector<Row> rows;
+  bool sound = false;  ///< Every cell is a whole row, and the header agrees with them.
+  std::vector<Cell> cells;
   PageNumber rightChild = 0;
+
+  std::size_t Rows() const {
+    return std::ranges::count_if(cells, [](const Cell& cell) { return cell.row.has_value(); });
+  }
+};
+
+/// What the tree gives, read from its root in key order: the rows that lie in order, and where between them something
+/// may be missing, since a page or a cell on the way did not read whole.
+struct Tree {
+  std::vector<const Record*> rows;  ///< In key order.
+  std::vector<bool> gapBefore;      ///< For each row.
+  bool gapAtEnd = true;
+  std::vector<bool> holds;  ///< The pages whose rows are among these.
+
+  const Record* Find(std::string_view key) const {
+    const auto at = Place(key);
+    return at < rows.size() && rows[at]->key == key ? rows[at] : nullptr;
+  }
+  /// Whether the tree shows that it holds no row of that key: the key falls between two of its rows, or past either
+  /// end, with nothing missing there.
+  bool ProvesAbsent(std::string_view key) const {
+    const std::size_t at = Place(key);
+    return at == rows.size() ? !gapAtEnd : !gapBefore[at] && rows[at]->key != key;
+  }
+
+ private:
+  std::size_t Place(std::string_view key) const {
+    return std::ranges::lower_bound(rows, key, {}, [](const Record* row) { return std::string_view(row->key); }) -
+           rows.begin();
+  }
 };
 
 /// One reading of the file with one page size.
 class Reader {
  public:
-  Reader(std::string_view bytes, std::size_t pageSize)
-      : bytes(bytes),
+  Reader(const Source& source, std::size_t pageSize)
+      : source(source),
         pageSize(pageSize),
-        pageCount((bytes.size() + pageSize - 1) / pageSize),
+        pageCount((source.size + pageSize - 1) / pageSize),
         parsed(pageCount + 1),
         marks(pageCount + 1) {}
 
   /// How many rows the pages give without following any overflow page: how well this page size fits the file.
   std::size_t Fit() {
     std::size_t rows = 0;
-    for (PageNumber page = 2; page <= pageCount; ++page) rows += ParsePage(page, /*followOverflow=*/false).rows.size();
+    for (PageNumber page = 2; page <= pageCount; ++page) rows += ParsePage(page, /*followOverflow=*/false).Rows();
     return rows;
   }
 
   Store::Values Rows(bool headerTrusted);
 
  private:
-  enum Mark : unsigned char { kReached = 1, kFreed = 2, kClaimed = 4, kInChain = 8, kParented = 16 };
+  enum Mark : unsigned char { kFreed = 1, kClaimed = 2, kInChain = 4, kParented = 8 };
 
-  struct Range {
-    const std::string* low;  ///< Nothing for no bound.
-    const std::string* high;
-  };
-
-  /// The bytes that the file holds of a page, which are fewer than a page's where the file is cut short.
-  std::string_view Page(PageNumber number) const {
+  /// The bytes that the file holds of a page, which are fewer than a page's where the file is cut short or the page
+  /// cannot be read.
+  std::string Page(PageNumber number) const {
     if (number < 1 || number > pageCount) return {};
-    return bytes.substr((number - 1) * pageSize, pageSize);
+    return source.Read((number - 1) * pageSize, pageSize);
   }
 
   bool Has(PageNumber page, Mark mark) const { return page >= 1 && page <= pageCount && (marks[page] & mark) != 0; }
 
   const ParsedPage& Parse(PageNumber page) {
-    if (!parsed[page]) parsed[page] = ParsePage(page, /*followOverflow=*/true);
+    if (parsed[page]) return *parsed[page];
+    parsed[page] = rowsRead < SavePages::kMostRows ? ParsePage(page, /*followOverflow=*/true) : ParsedPage();
+    rowsRead += parsed[page]->Rows();
     return *parsed[page];
   }
 
@@ -94,18 +148,15 @@ class Reader {
   std::optional<PageNumber> SchemaRoot() const;
   std::vector<PageNumber> OrphanRoots() const;
   std::optional<PageNumber> LikeliestRoot(const std::vector<PageNumber>& candidates) const;
-  void Walk(PageNumber root);
+  Tree Walk(PageNumber root);
   void MarkFreelist();
-  bool InSoundRange(const std::string& key) const;
 
-  std::string_view bytes;
+  const Source& source;
   std::size_t pageSize;
   PageNumber pageCount;
   std::vector<std::optional<ParsedPage>> parsed;
   std::vector<unsigned char> marks;
-  bool treeWhole = false;
-  /// The key ranges of the leaves that a sound path from the root reaches whole: every live row in them is on them.
-  std::vector<Range> soundRanges;
+  std::size_t rowsRead = 0;
 };
 
 std::optional<CellPlace> Reader::PlaceOf(std::string_view page, std::size_t at, std::size_t lowest,
@@ -119,7 +170,7 @@ std::optional<CellPlace> Reader::PlaceOf(std::string_view page, std::size_t at, 
     cell.leftChild = *child;
   }
   const auto payloadSize = cursor.Varint();
-  if (!payloadSize || *payloadSize > bytes.size()) return {};
+  if (!payloadSize || *payloadSize > source.size) return {};
   const std::uint64_t local = LocalSize(*payloadSize, pageSize);
   const auto taken = cursor.Take(local);
   if (!taken) return {};
@@ -145,7 +196,8 @@ std::optional<std::string> Reader::Payload(const CellPlace& cell) {
     if (next < 2 || next > pageCount || Has(next, Mark(kClaimed | kInChain))) break;
     marks[next] |= kInChain;
     chain.push_back(next);
-    Cursor cursor(Page(next), 0);
+    const std::string page = Page(next);
+    Cursor cursor(page, 0);
     const auto following = cursor.Number(4);
     const auto part = cursor.Take(std::min<std::uint64_t>(cell.payloadSize - payload.size(), pageSize - 4));
     if (!following || !part) break;
@@ -174,19 +226,9 @@ std::vector<bool> Overlapping(const std::vector<std::optional<CellPlace>>& cells
   return doubtful;
 }
 
-/// The cells of a page are in key order; where two are not, either may be the damaged one, so neither is kept.
-void MarkOutOfOrder(const std::vector<std::optional<Row>>& rows, std::vector<bool>& doubtful) {
-  std::optional<std::size_t> previous;
-  for (std::size_t cell = 0; cell < rows.size(); ++cell) {
-    if (!rows[cell]) continue;
-    if (previous && !(rows[*previous]->key < rows[cell]->key)) doubtful[*previous] = doubtful[cell] = true;
-    previous = cell;
-  }
-}
-
 ParsedPage Reader::ParsePage(PageNumber number, bool followOverflow) {
   ParsedPage parsedPage;
-  const std::string_view page = Page(number);
+  const std::string page = Page(number);
   const auto header = HeaderOf(page, 0);
   if (!header || (header->type != kIndexLeaf && !header->Interior()) || Has(number, kClaimed) ||
       header->pointers + 2 * header->cellCount > pageSize) {
@@ -197,43 +239,37 @@ ParsedPage Reader::ParsePage(PageNumber number, bool followOverflow) {
   parsedPage.rightChild = header->rightChild;
   const std::size_t lowest = header->pointers + 2 * header->cellCount;
 
-  std::vector<std::optional<CellPlace>> cells;
+  std::vector<std::optional<CellPlace>> places;
   for (std::size_t cell = 0; cell < header->cellCount; ++cell) {
     const auto at = header->Cell(page, cell);
-    cells.push_back(at ? PlaceOf(page, *at, lowest, parsedPage.interior) : std::nullopt);
+    places.push_back(at ? PlaceOf(page, *at, lowest, parsedPage.interior) : std::nullopt);
   }
-  std::vector<bool> doubtful = Overlapping(cells);
-  std::vector<std::optional<Row>> rows;
-  for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-    std::optional<std::string> payload;
-    if (cells[cell] && !doubtful[cell]) {
-      if (cells[cell]->overflow == 0) {
-        payload.emplace(cells[cell]->local);
-      } else if (followOverflow) {
-        payload = Payload(*cells[cell]);
-      }
-    }
-    auto record = payload ? RecordOf(*payload) : std::nullopt;
-    rows.push_back(record ? std::optional<Row>(Row{std::move(*record), cells[cell]->leftChild}) : std::nullopt);
-  }
-  MarkOutOfOrder(rows, doubtful);
-
+  const std::vector<bool> doubtful = Overlapping(places);
   // A header that disagrees with its own cells leaves the page whole in none of its parts.
   parsedPage.sound =
-      std::ranges::none_of(cells, [&](const auto& cell) { return cell && cell->begin < header->contentStart; });
-  for (std::size_t cell = 0; cell < rows.size(); ++cell) {
-    if (rows[cell] && !doubtful[cell]) {
-      parsedPage.rows.push_back(std::move(*rows[cell]));
-    } else {
+      std::ranges::none_of(places, [&](const auto& place) { return place && place->begin < header->contentStart; });
+  for (std::size_t cell = 0; cell < places.size(); ++cell) {
+    Cell& parsedCell = parsedPage.cells.emplace_back();
+    if (!places[cell] || doubtful[cell]) {
       parsedPage.sound = false;
+      continue;
     }
+    parsedCell.child = places[cell]->leftChild;
+    std::optional<std::string> payload;
+    if (places[cell]->overflow == 0) {
+      payload.emplace(places[cell]->local);
+    } else if (followOverflow) {
+      payload = Payload(*places[cell]);
+    }
+    if (payload) parsedCell.row = RecordOf(*payload);
+    parsedPage.sound = parsedPage.sound && parsedCell.row;
   }
   return parsedPage;
 }
 
 /// The root page of the table as the schema on page 1 gives it, where that page still reads.
 std::optional<PageNumber> Reader::SchemaRoot() const {
-  const std::string_view page = Page(1);
+  const std::string page = Page(1);
   const auto header = HeaderOf(page, kFileHeaderSize);
   if (!header || header->type != kTableLeaf) return {};
   for (std::size_t cell = 0; cell < header->cellCount; ++cell) {
@@ -278,7 +314,7 @@ std::vector<PageNumber> Reader::OrphanRoots() const {
   std::vector<bool> pointedAt(pageCount + 1);
   std::vector<PageNumber> interiors;
   for (PageNumber number = 2; number <= pageCount; ++number) {
-    const std::string_view page = Page(number);
+    const std::string page = Page(number);
     const auto header = HeaderOf(page, 0);
     if (!header || !header->Interior()) continue;
     interiors.push_back(number);
@@ -297,105 +333,111 @@ std::vector<PageNumber> Reader::OrphanRoots() const {
   return interiors;
 }
 
-/// Of the pages that may be the root, the one from which the most rows lie where a tree would have them: a page that
-/// was given back still points at pages that have since been used for other keys. Nothing when two reach as far.
+/// Of the pages that may be the root, the one from which the most rows lie in order: a page that was given back still
+/// points at pages that have since been used for other keys. Nothing when two reach as far.
 std::optional<PageNumber> Reader::LikeliestRoot(const std::vector<PageNumber>& candidates) const {
   constexpr std::size_t kMostTried = 8;
   std::optional<PageNumber> best;
   std::size_t bestReach = 0;
   for (std::size_t tried = 0; tried < std::min(candidates.size(), kMostTried); ++tried) {
     Reader trial = *this;
-    trial.Walk(candidates[tried]);
-    std::size_t reach = 0;
-    for (const auto& page : trial.parsed) {
-      if (page) reach += std::ranges::count_if(page->rows, &Row::onTree);
-    }
+    const std::size_t reach = trial.Walk(candidates[tried]).rows.size();
     if (reach == bestReach) best.reset();
     if (reach > bestReach) std::tie(best, bestReach) = std::pair(candidates[tried], reach);
   }
   return best;
 }
 
-/// Follows the tree from its root, a page at a time from a list rather than by recursion, and never into a page twice,
-/// so that pointers that loop cannot make it endless. Each page's keys must lie between the keys that lead to it.
-void Reader::Walk(PageNumber root) {
-  struct Visit {
-    PageNumber page;
-    Range range;
-    bool soundPath;
+/// Follows the tree from its root in key order, a page at a time from a list rather than by recursion, and never into a
+/// page twice, so that pointers that loop cannot make it endless. Of the rows that it meets, those are kept that lie in
+/// every longest run of rising keys: a key that a damaged byte has moved out of order is dropped, and the rows of whole
+/// leaves stay, whichever key above them is damaged. Where a row is dropped or a page or cell does not read whole, a
+/// row may be missing.
+Tree Reader::Walk(PageNumber root) {
+  struct Step {
+    PageNumber visit = 0;  ///< A page to read, or none for a row.
+    const Record* row = nullptr;
+    PageNumber rowPage = 0;
   };
-  treeWhole = true;
-  std::vector<Visit> visits{{root, {nullptr, nullptr}, true}};
-  while (!visits.empty()) {
-    const Visit visit = visits.back();
-    visits.pop_back();
-    if (visit.page < 2 || visit.page > pageCount || Has(visit.page, kReached)) {
-      treeWhole = false;
+  struct Met {
+    const Record* row;  ///< Nothing where a row may be missing.
+    PageNumber page;
+  };
+  std::vector<Met> met;
+  std::vector<bool> visited(pageCount + 1);
+  std::vector<Step> steps{{root}};
+  while (!steps.empty()) {
+    const Step step = steps.back();
+    steps.pop_back();
+    if (step.visit == 0) {
+      met.push_back({step.row, step.rowPage});
       continue;
     }
-    marks[visit.page] |= kReached;
-    if (!Parse(visit.page).shaped) {
-      treeWhole = false;
+    const PageNumber number = step.visit;
+    if (number < 2 || number > pageCount || visited[number] || !Parse(number).shaped) {
+      met.push_back({nullptr, 0});
       continue;
     }
-    ParsedPage& page = *parsed[visit.page];
-    bool sound = page.sound;
-    for (Row& row : page.rows) {
-      row.onTree =
-          (!visit.range.low || *visit.range.low < row.key) && (!visit.range.high || row.key < *visit.range.high);
-      sound = sound && row.onTree;
+    visited[number] = true;
+    const ParsedPage& page = *parsed[number];
+    // Pushed in reverse, so that the list gives them in key order: child 0, row 0, child 1, ... the right child.
+    if (!page.sound) steps.push_back({});
+    if (page.interior) steps.push_back({page.rightChild});
+    for (auto cell = page.cells.rbegin(); cell != page.cells.rend(); ++cell) {
+      steps.push_back({0, cell->row ? &*cell->row : nullptr, number});
+      if (page.interior) steps.push_back({cell->child});
     }
-    treeWhole = treeWhole && sound;
-    const bool soundPath = visit.soundPath && sound;
-    if (!page.interior) {
-      if (soundPath) soundRanges.push_back(visit.range);
-      continue;
-    }
-    const std::string* low = visit.range.low;
-    for (const Row& row : page.rows) {
-      visits.push_back({row.leftChild, {low, &row.key}, soundPath});
-      low = &row.key;
-    }
-    visits.push_back({page.rightChild, {low, visit.range.high}, soundPath});
   }
-  std::ranges::sort(soundRanges, [](const Range& a, const Range& b) { return b.low && (!a.low || *a.low < *b.low); });
+
+  std::vector<std::string_view> keys;
+  for (const Met& one : met) {
+    if (one.row) keys.push_back(one.row->key);
+  }
+  const std::vector<bool> inOrder = InEveryLongestRise(keys);
+  Tree tree;
+  tree.holds.resize(pageCount + 1);
+  std::size_t next = 0;
+  bool gap = false;
+  for (const Met& one : met) {
+    if (!one.row || !inOrder[next++]) {
+      gap = true;
+      continue;
+    }
+    tree.rows.push_back(one.row);
+    tree.gapBefore.push_back(gap);
+    tree.holds[one.page] = true;
+    gap = false;
+  }
+  tree.gapAtEnd = gap;
+  return tree;
 }
 
 /// Marks the pages that the header's list of free pages holds: what lies on them was given back.
 void Reader::MarkFreelist() {
-  PageNumber trunk = Cursor(bytes, kFreelistAt).Number(4).value_or(0);
+  PageNumber trunk = Cursor(source.Read(0, kFileHeaderSize), kFreelistAt).Number(4).value_or(0);
   while (trunk >= 2 && trunk <= pageCount && !Has(trunk, kFreed)) {
     marks[trunk] |= kFreed;
-    Cursor cursor(Page(trunk), 0);
+    const std::string page = Page(trunk);
+    Cursor cursor(page, 0);
     const auto next = cursor.Number(4), count = cursor.Number(4);
     if (!next || !count || *count > pageSize / 4 - 2) return;
     for (std::uint64_t leaf = 0; leaf < *count; ++leaf) {
-      const PageNumber page = cursor.Number(4).value_or(0);
-      if (page >= 1 && page <= pageCount) marks[page] |= kFreed;
+      const PageNumber freed = cursor.Number(4).value_or(0);
+      if (freed >= 1 && freed <= pageCount) marks[freed] |= kFreed;
     }
     trunk = *next;
   }
 }
 
-bool Reader::InSoundRange(const std::string& key) const {
-  // The ranges come from one sound tree, so they do not overlap, and the last that starts below the key is the one.
-  const auto after = std::ranges::upper_bound(soundRanges, key, {}, [&](const Range& range) {
-    return range.low ? std::string_view(*range.low) : std::string_view();
-  });
-  if (after == soundRanges.begin()) return false;
-  const Range& range = *std::prev(after);
-  return (!range.low || *range.low < key) && (!range.high || key < *range.high);
-}
-
 Store::Values Reader::Rows(bool headerTrusted) {
-  if (const auto root = SchemaRoot()) {
-    Walk(*root);
-  } else if (const auto likeliest = LikeliestRoot(OrphanRoots())) {
-    Walk(*likeliest);
-  }
+  std::optional<PageNumber> root = SchemaRoot();
+  if (!root) root = LikeliestRoot(OrphanRoots());
+  const Tree tree = root ? Walk(*root) : Tree{};
   if (headerTrusted) MarkFreelist();
+
+  // Rows on the pages that the tree does not hold: a page lost from the tree, or one that was given back.
   struct Copy {
-    const Row* row;
+    const Record* row;
     PageNumber page;
   };
   std::map<std::string_view, std::vector<Copy>> copies;
@@ -403,36 +445,39 @@ Store::Values Reader::Rows(bool headerTrusted) {
     const ParsedPage& parsedPage = Parse(page);
     if (!parsedPage.shaped) continue;
     if (parsedPage.sound && parsedPage.interior) {
-      for (const Row& row : parsedPage.rows) marks[std::min(row.leftChild, pageCount)] |= kParented;
+      for (const Cell& cell : parsedPage.cells) marks[std::min(cell.child, pageCount)] |= kParented;
       marks[std::min(parsedPage.rightChild, pageCount)] |= kParented;
     }
-    for (const Row& row : parsedPage.rows) copies[row.key].push_back({&row, page});
+    if (!tree.holds.empty() && tree.holds[page]) continue;
+    std::vector<const Record*> rows;
+    for (const Cell& cell : parsedPage.cells) {
+      if (cell.row) rows.push_back(&*cell.row);
+    }
+    std::vector<std::string_view> keys;
+    for (const Record* row : rows) keys.push_back(row->key);
+    const std::vector<bool> inOrder = InEveryLongestRise(keys);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      if (inOrder[row]) copies[rows[row]->key].push_back({rows[row], page});
+    }
   }
 
   Store::Values values;
+  for (const Record* row : tree.rows) values.emplace(row->key, row->value);
   for (auto& [key, found] : copies) {
-    const auto same = [&](const std::vector<Copy>& some) {
-      return std::ranges::all_of(some, [&](const Copy& copy) { return copy.row->value == some.front().row->value; });
-    };
-    std::vector<Copy> onTree;
-    std::ranges::copy_if(found, std::back_inserter(onTree), [](const Copy& copy) { return copy.row->onTree; });
-    if (!onTree.empty()) {
-      // A sound tree holds a key once; two copies that it reaches and that disagree leave nothing to go by.
-      if (same(onTree)) values.emplace(key, onTree.front().row->value);
-      continue;
-    }
-    // Off the tree, a copy is stale where the tree is known to hold every live row: on a page that was given back, or
-    // in the range of a leaf that is whole. Elsewhere the page that held it may have been lost from the tree.
-    if (treeWhole || InSoundRange(found.front().row->key)) continue;
+    // A copy is stale where the tree holds the key, or shows that it holds none, or on a page that was given back.
+    // Elsewhere the page that held it may have been lost from the tree.
+    if (tree.Find(key) || tree.ProvesAbsent(key)) continue;
     std::erase_if(found, [&](const Copy& copy) { return Has(copy.page, kFreed); });
     if (found.empty()) continue;
-    if (same(found)) {
+    const bool same =
+        std::ranges::all_of(found, [&](const Copy& copy) { return copy.row->value == found[0].row->value; });
+    if (same) {
       values.emplace(key, found.front().row->value);
       continue;
     }
-    // Neither copy is on the tree and they differ. The one that a whole interior page still points at is taken, as the
-    // page most likely to be live; failing that, the one on the lower page, since nothing tells their age apart and the
-    // same file should always give the same save.
+    // The copies differ. The one that a whole interior page still points at is taken, as the page most likely to be
+    // live; failing that, the one on the lower page, since nothing tells their age apart and the same file should
+    // always give the same save.
     const auto parented = std::ranges::find_if(found, [&](const Copy& copy) { return Has(copy.page, kParented); });
     values.emplace(key, (parented != found.end() ? *parented : found.front()).row->value);
   }
@@ -443,40 +488,59 @@ std::size_t Short(std::string_view bytes, std::size_t at) { return Cursor(bytes,
 
 /// The page size that fits the file best: the header's where no other fits better, since a damaged header may name
 /// another size or none. The store never asks SQLite to reserve bytes at the end of its pages, so a page is all usable.
-std::pair<std::size_t, bool> PageSizeOf(std::string_view bytes) {
-  const std::size_t named = Short(bytes, kPageSizeAt) == 1 ? kLargestPage : Short(bytes, kPageSizeAt);
+std::pair<std::size_t, bool> PageSizeOf(const Source& source) {
+  const std::string header = source.Read(0, kFileHeaderSize);
+  const std::size_t named = Short(header, kPageSizeAt) == 1 ? kLargestPage : Short(header, kPageSizeAt);
   std::size_t best = 0, bestFit = 0, namedFit = 0;
   for (std::size_t size = kSmallestPage; size <= kLargestPage; size *= 2) {
-    const std::size_t fit = Reader(bytes, size).Fit();
+    const std::size_t fit = Reader(source, size).Fit();
     if (size == named) namedFit = fit;
     if (fit > bestFit) std::tie(best, bestFit) = std::pair(size, fit);
   }
   if (bestFit == 0) return {0, false};
-  if (namedFit == bestFit) return {named, bytes.starts_with(kMagic)};
+  if (namedFit == bestFit) return {named, header.starts_with(kMagic)};
   return {best, false};
 }
 
 }  // namespace
 
-Store::Values SavePages::Read(const std::filesystem::path& file) {
-  // What reads before the first error counts: a file that fails to read to its end still gives its first pages.
+SavePages::Reading SavePages::Read(const std::filesystem::path& file) {
   const int handle = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (handle < 0) return {};
-  std::string bytes;
   struct stat status {};
-  if (fstat(handle, &status) == 0 && S_ISREG(status.st_mode)) {
-    std::array<char, 1 << 16> buffer{};
-    for (ssize_t got; (got = read(handle, buffer.data(), buffer.size())) != 0;) {
-      if (got < 0 && errno != EINTR) break;
-      if (got > 0) bytes.append(buffer.data(), got);
-    }
+  if (handle < 0 || fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (handle >= 0) close(handle);
+    return {{}, /*readFailed=*/true};
   }
+  if (std::uint64_t(status.st_size) > kMostRead) {
+    Log::Warn("The save file holds {} bytes, far more than the store writes; only the first {} are read",
+              status.st_size, kMostRead);
+  }
+  const Reading reading = Read(status.st_size, [handle](std::uint64_t at, char* into, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+      const ssize_t got = pread(handle, into + done, count - done, static_cast<off_t>(at + done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return std::optional<std::size_t>();
+      if (got == 0) break;
+      done += got;
+    }
+    return std::optional<std::size_t>(done);
+  });
   close(handle);
-  return ReadBytes(bytes);
+  return reading;
 }
 
-Store::Values SavePages::ReadBytes(std::string_view bytes) {
-  const auto [pageSize, headerTrusted] = PageSizeOf(bytes);
-  if (pageSize == 0) return {};
-  return Reader(bytes, pageSize).Rows(headerTrusted);
+SavePages::Reading SavePages::ReadBytes(std::string_view bytes) {
+  return Read(bytes.size(), [bytes](std::uint64_t at, char* into, std::size_t count) {
+    return std::optional<std::size_t>(bytes.copy(into, count, at));
+  });
+}
+
+SavePages::Reading SavePages::Read(std::uint64_t size, const ReadAt& readAt) {
+  const Source source(size, readAt);
+  const auto [pageSize, headerTrusted] = PageSizeOf(source);
+  Reading reading;
+  if (pageSize != 0) reading.values = Reader(source, pageSize).Rows(headerTrusted);
+  reading.readFailed = source.failed;
+  return reading;
 }

@@ -1,16 +1,39 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/store/store.h"
 
 /// Reads the store's rows straight from the pages of its file, as the published file format lays them out, without
 /// SQLite and without trusting a single byte: what a damaged file still holds, past a broken header, schema or interior
-/// page. A row is kept only when its key, its kind and its value are whole; a doubtful row is dropped rather than kept.
-/// Reading takes time and memory in proportion to the file, whatever its bytes say.
+/// page, or a page that the system fails to read. A row is kept only when its key, its kind and its value are whole and
+/// its key lies in order among the others; a doubtful row is dropped rather than kept.
 class SavePages {
  public:
-  static Store::Values Read(const std::filesystem::path& file);
-  static Store::Values ReadBytes(std::string_view bytes);
+  /// The most of a file that is read: far past the largest save that the store writes, so that a file of any size takes
+  /// bounded time and memory.
+  static constexpr std::uint64_t kMostRead = std::uint64_t(32) << 20;
+  /// The most rows that are read, past which the pages give none: as far past the store's own, so that a file made of
+  /// nothing but tiny rows still takes bounded memory.
+  static constexpr std::size_t kMostRows = std::size_t(1) << 18;
+
+  struct Reading {
+    Store::Values values;
+    /// The system failed a read (an I/O error, not the file's bytes): the pages it kept back gave nothing, and the file
+    /// may well be whole.
+    bool readFailed = false;
+  };
+
+  /// Reads `count` bytes at `at` into `into`: how many it read, fewer only at the end, or nothing when the system
+  /// failed the read.
+  using ReadAt = std::function<std::optional<std::size_t>(std::uint64_t at, char* into, std::size_t count)>;
+
+  static Reading Read(const std::filesystem::path& file);
+  static Reading ReadBytes(std::string_view bytes);
+  /// Reads a file of that size through `readAt`, page by page.
+  static Reading Read(std::uint64_t size, const ReadAt& readAt);
 };

@@ -34,6 +34,8 @@ struct State {
   /// written into it unless it reads again just as this, so that no value of this run takes the place of one that it
   /// never read.
   std::optional<Store::Values> unread;
+  /// The system failed to read some of the file: nothing is written in this run, since the disk may fail again.
+  bool readFailed = false;
   bool troubledAtOpen = false;
 };
 
@@ -193,9 +195,10 @@ void Store::Open(const fs::path& file) {
     }
     return;
   } catch (const StoreFile::Error& failure) {
-    store.values = SavePages::Read(file);
+    const SavePages::Reading reading = SavePages::Read(file);
+    store.values = reading.values;
     SaveDigest::KeepListed(store.values);
-    if (failure.cause != StoreFile::Cause::Damage) {
+    if (failure.cause != StoreFile::Cause::Damage || reading.readFailed) {
       if (failure.cause == StoreFile::Cause::Busy) {
         Log::Error("The save file {} is held by another program, and is left as it is", file.string());
       } else {
@@ -203,6 +206,7 @@ void Store::Open(const fs::path& file) {
       }
       Log::Warn("{} values of it could be read and are played with; none is written", store.values.size());
       store.unread = store.values;
+      store.readFailed = failure.cause == StoreFile::Cause::ReadFailed || reading.readFailed;
       store.trouble = Trouble::Unreadable;
       store.troubledAtOpen = true;
       return;
@@ -228,7 +232,7 @@ bool Store::Commit() {
   store.framesToCommit.reset();
   // Even an empty fresh file takes the place of a damaged one, which is never written into.
   if ((store.changed.empty() && !store.replacing) || store.path.empty()) return true;
-  if (store.unread && !ReadsAgain(store)) {
+  if (store.unread && (store.readFailed || !ReadsAgain(store))) {
     store.trouble = Trouble::Unreadable;
     store.framesToCommit = kRetryFrames;
     return false;

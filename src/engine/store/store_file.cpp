@@ -66,7 +66,7 @@ Store::Values StoreFile::ReadAll(std::chrono::milliseconds wait) {
   if (!Step(check) || TextAt(check.get(), 0) != "ok") {
     // The check counts a page that the system would not give as a fault of the file's.
     if (const int error = LastSystemError()) {
-      throw Error(std::string("a read failed: ") + std::strerror(error), Cause::System);
+      throw Error(std::string("a read failed: ") + std::strerror(error), Cause::ReadFailed);
     }
     throw Error("the file fails its integrity check: " + TextAt(check.get(), 0), Cause::Damage);
   }
@@ -199,6 +199,9 @@ void StoreFile::Fail() const {
   int systemError = sqlite3_system_errno(db.get());
   if (systemError == 0) systemError = LastSystemError();
   // SQLite reports a read that the system failed with EIO as a malformed file, although no byte of it was seen.
-  const Cause cause = systemError != 0 && CauseOf(result) == Cause::Damage ? Cause::System : CauseOf(result);
+  // Only an error of the file's own: one of its journal's, such as a folder in its place, passes once that is gone.
+  const bool readFailed =
+      LastSystemError() != 0 && (CauseOf(result) == Cause::Damage || (result & 0xff) == SQLITE_IOERR);
+  const Cause cause = readFailed ? Cause::ReadFailed : CauseOf(result);
   throw Error(sqlite3_errmsg(db.get()), cause, TroubleOf(result, systemError));
 }

@@ -20,7 +20,10 @@ class StoreFile {
   enum class Cause {
     Busy,    ///< Another program holds the file, which says nothing about its health.
     Damage,  ///< The file is not a whole SQLite file of ours.
-    System,  ///< The system kept it from being read or written: permission, a journal in the way, an I/O error.
+    System,  ///< The system kept it from being read or written: permission, a journal in the way.
+    /// The system gave an error in place of some of its bytes, as for a bad block: a disk that may fail again, which
+    /// nothing is written to until the next start.
+    ReadFailed,
   };
 
   struct Error : std::runtime_error {

@@ -100,6 +100,7 @@ void BuildDamagedSaveNotice(Node& canvas, TitleManager& title) {
   AddEmblem(dialog, Icon("warning"), 58, kGold);
   title.damagedSaveText = dialog.Message("");
   Node& well = AddColumn(dialog.Body(), {.padding = {12, 12, 10, 10}, .fit = true});
+  well.name = "damagedSaveProgress";
   DressAsWell(well);
   title.damagedSaveProgress = AddParagraph(well, "", kBody);
   title.damagedSaveFile = dialog.Note("");

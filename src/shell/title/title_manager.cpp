@@ -89,7 +89,8 @@ void TitleManager::OpenDamagedSaveNotice() const {
   damagedSaveText->SetText(kept > 0 ? Localization::Format(Text::DamagedSaveKept, kept) : Text::DamagedSaveLost());
   damagedSaveProgress->SetText(
       Localization::Format(Text::DamagedSaveProgress, SaveData::MaxClearStage.Get(), SaveData::CoinCount.Get()));
-  damagedSaveProgress->GetNode().SetActive(kept > 0);
+  // With nothing kept there is no progress to show, and no well to show it in.
+  damagedSaveProgress->GetNode().Parent()->SetActive(kept > 0);
   damagedSaveFile->SetText(Localization::Format(Text::DamagedSaveFile, Breakable(salvage->damagedFile)));
   DialogQueue::Enqueue(DialogQueue::Turn::SaveNotice, damagedSaveDialog, /*stacked=*/true,
                        [] { damagedSaveTold = true; });

@@ -1,16 +1,22 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <random>
 #include <set>
 
-#include "drive/saves.h"
+#include "engine/store/save_order.h"
+#include "engine/store/save_pages.h"
 #include "engine/store/store.h"
 #include "engine/store/store_file.h"
 #include "support/damaged_save.h"
+#include "support/process.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -48,14 +54,7 @@ const Fixture& Finished(std::size_t pageSize) {
   if (made.contains(pageSize)) return made.at(pageSize);
   const TempFolder folder;
   const fs::path file = folder / "save.db";
-  Run(file, fmt::format("PRAGMA page_size = {}; PRAGMA user_version = 0", pageSize));
-  Store::Open(file);
-  WriteFinishedSave();
-  WriteAdListOfEveryAd();
-  std::string notes;
-  for (int line = 0; notes.size() < 3 * pageSize; ++line)
-    notes += fmt::format("{{\"line\": {}, \"seen\": false}}\n", line);
-  Store::SetText("UpdateNotesSave", notes);
+  OpenFinishedFile(file, pageSize);
   for (int i = 0; i < 1000; ++i) Store::SetInt(fmt::format("GoneSave{}", i), i);
   if (!Store::Commit()) throw std::runtime_error("cannot write the fixture");
   Store::Close();
@@ -207,6 +206,142 @@ TEST_P(Salvage, AnyOneByteOfTheHeaderChangedLosesNothing) {
       Store::Close();
       for (const fs::directory_entry& entry : fs::directory_iterator(folder / "")) fs::remove(entry.path());
     }
+  }
+}
+
+TEST_P(Salvage, AChangedDividingKeyCostsOnlyItselfAndEveryRowOfAWholeLeafStays) {
+  const Fixture& fixture = Finished(GetParam());
+  const std::vector<int>& coins = fixture.map.pagesOf.at("CoinCountSave");
+  // The key on the root that bounds the coins' part of the tree from above, and a leaf far from both.
+  const auto divider = std::ranges::find_if(fixture.whole, [&](const auto& entry) {
+    return entry.first > "CoinCountSave" && fixture.map.pagesOf.at(entry.first).front() == fixture.map.root;
+  });
+  ASSERT_NE(divider, fixture.whole.end());
+  const int zeroed = fixture.map.leaves.back();
+  ASSERT_NE(zeroed, coins.front());
+
+  for (const char bit : {'\x20', '\x01'}) {
+    std::string bytes = fixture.bytes;
+    const std::size_t root = (fixture.map.root - 1) * GetParam();
+    const std::size_t at = bytes.find(divider->first, root);
+    ASSERT_LT(at, root + GetParam());
+    bytes[at] = static_cast<char>(bytes[at] ^ bit);
+    Zero(bytes, GetParam(), zeroed);
+
+    const Store::Values kept = SavePages::ReadBytes(bytes).values;
+    std::vector<std::string> faults = Faults(fixture, kept, {zeroed});
+    std::erase(faults, fmt::format("lost from page {}: {}", fixture.map.root, divider->first));
+    EXPECT_TRUE(faults.empty()) << int(bit) << ", " << faults.size() << " faults, the first: " << faults.front();
+    EXPECT_EQ(kept.at("CoinCountSave"), Store::Value(12345));
+  }
+}
+
+TEST_P(Salvage, APageThatTheSystemFailsToReadCostsOnlyItsOwnRowsAndIsToldApart) {
+  const Fixture& fixture = Finished(GetParam());
+  const std::string_view bytes = fixture.bytes;
+  const SavePages::Reading untouched = SavePages::ReadBytes(bytes);
+  EXPECT_EQ(untouched.values, fixture.whole);
+  EXPECT_FALSE(untouched.readFailed);
+
+  const int leaf = fixture.map.leaves.at(fixture.map.leaves.size() / 2);
+  const int overflow = fixture.map.pagesOf.at("UpdateNotesSave").at(1);
+  const struct {
+    std::string name;
+    int page;
+    int failures;  ///< How many reads of it fail before it reads again; -1 for every one.
+  } cases[] = {{"page 1", 1, -1},
+               {"the root", fixture.map.root, -1},
+               {"a leaf", leaf, -1},
+               {"an overflow page", overflow, -1},
+               {"a leaf, three times", leaf, 3}};
+  for (const auto& [name, page, failures] : cases) {
+    int failed = 0;
+    const std::uint64_t from = std::uint64_t(page - 1) * GetParam(), to = from + GetParam();
+    const SavePages::Reading reading =
+        SavePages::Read(bytes.size(), [&](std::uint64_t at, char* into, std::size_t count) {
+          if (at < to && at + count > from && (failures < 0 || failed++ < failures))
+            return std::optional<std::size_t>();
+          return std::optional<std::size_t>(bytes.copy(into, count, at));
+        });
+    EXPECT_TRUE(reading.readFailed) << name;
+    const std::set<int> lost = failures < 0 ? std::set<int>{page} : std::set<int>{};
+    const std::vector<std::string> faults = Faults(fixture, reading.values, lost);
+    EXPECT_TRUE(faults.empty()) << name << ", " << faults.size() << " faults, the first: " << faults.front();
+  }
+}
+
+TEST(SaveOrder, AKeyIsKeptWhereEveryLongestRiseHoldsItSoAMovedOrRepeatedKeyGoes) {
+  const struct {
+    std::vector<std::string_view> keys;
+    std::vector<bool> kept;
+  } cases[] = {
+      {{"a", "b", "c"}, {true, true, true}},
+      {{"a", "z", "b", "c"}, {true, false, true, true}},   // One key moved: only it goes.
+      {{"a", "c", "b", "d"}, {true, false, false, true}},  // Either could have moved.
+      {{"a", "b", "b", "c"}, {true, false, false, true}},  // A key repeated.
+      {{"d", "e", "f", "a", "b"}, {true, true, true, false, false}},
+      {{}, {}},
+  };
+  for (const auto& [keys, kept] : cases) EXPECT_EQ(InEveryLongestRise(keys), kept) << fmt::format("{}", keys);
+}
+
+/// A save file far larger than the store writes, as a disk that went wrong or another program leaves it.
+struct LargeFile {
+  std::string name;
+  std::function<void(const fs::path& file, const std::string& save)> make;
+  std::string notice;
+};
+
+TEST(SalvageBounds, AFileOfAnySizeStartsTheGameWithTheRightNoticeInBoundedMemory) {
+  const TempFolder folder;
+  const fs::path finished = folder / "finished";
+  std::ofstream(folder / "prepare") << "save finished\n boot\n wait 1\n";
+  Process prepare({BuiltProgram("brimtide-drive"), "--profile", finished, folder / "prepare"}, folder / "prepare.txt");
+  ASSERT_EQ(prepare.Wait(), 0) << prepare.Output();
+  const std::string save = BytesOf(finished / "save.db");
+  const std::size_t values = StoreFile(finished / "save.db").ReadAll().size();
+  ASSERT_GT(values, 1300U);
+
+  const std::string nothingKept = "nothing in it could be read";
+  const std::vector<LargeFile> files{
+      {"a sparse file of 10 GB",
+       [](const fs::path& file, const std::string&) {
+         fs::resize_file(file, 0);
+         fs::resize_file(file, 10LL << 30);
+       },
+       nothingKept},
+      {"1 GB of zeros",
+       [](const fs::path& file, const std::string&) {
+         const int handle = open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+         ASSERT_EQ(posix_fallocate(handle, 0, 1LL << 30), 0);
+         close(handle);
+       },
+       nothingKept},
+      {"200 MB of the save's pages over and over, page 1 zeroed",
+       [](const fs::path& file, const std::string& save) {
+         std::ofstream out(file, std::ios::binary | std::ios::trunc);
+         out << std::string(kPageSize, '\0');
+         const std::string_view pages = std::string_view(save).substr(kPageSize);
+         for (std::size_t written = kPageSize; written < std::size_t(200) << 20; written += pages.size()) out << pages;
+       },
+       fmt::format("{} saved values", values)},
+  };
+  for (const LargeFile& large : files) {
+    const fs::path profile = folder / large.name;
+    fs::copy(finished, profile, fs::copy_options::recursive);
+    large.make(profile / "save.db", save);
+    std::ofstream(folder / "script")
+        << "boot\n until shown damagedSaveDialog\n wait 1\n expect-text Save damaged\n expect-text " << large.notice
+        << "\n";
+    std::vector<std::string> command{BuiltProgram("brimtide-drive"), "--profile", profile, folder / "script"};
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer reserves far more address space than any limit would allow, so the limit holds only
+    // without it; the notice is checked either way.
+    command.insert(command.begin(), {"prlimit", fmt::format("--as={}", 1LL << 30)});
+#endif
+    Process game(command, folder / "game.txt");
+    EXPECT_EQ(game.Wait(), 0) << large.name << "\n" << game.Output();
+    fs::remove_all(profile);
   }
 }
 
