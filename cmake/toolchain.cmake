@@ -18,7 +18,13 @@ if(MOLD)
 endif()
 
 # -Wrestrict fires inside GCC 12's own std::string.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -pthread)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict -pthread)
+# ./check turns warnings into errors. Elsewhere they stay warnings, since other compilers and flags (GCC 12 at -O3, say)
+# warn falsely where this code is sound.
+option(BRIMTIDE_WERROR "Treat every compiler warning as an error" OFF)
+if(BRIMTIDE_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 option(BRIMTIDE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(BRIMTIDE_SANITIZE)

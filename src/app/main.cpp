@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   return RunProgram(commandLine, argc, argv, [&] {
     OpenOnce(options.profile.empty() ? Profile::DefaultFolder() : std::filesystem::path(options.profile));
     Http::SetServer(options.server);
+    Http::SetOffline(options.offline);
     Random::Seed(std::random_device()());
     RunInWindow(DefineGame(), {.title = "Brimtide", .icon = "art/app_icon.svg", .size = options.size});
   });

@@ -28,7 +28,10 @@ void Options::AddTo(CLI::App& commandLine) {
       .add_option_function<std::string>(
           "--size", [this](const std::string& text) { size = ParseSize(text); }, "The window's size")
       ->type_name("WIDTHxHEIGHT");
-  commandLine.add_option("--server", server, "The address of the game's server")->type_name("URL");
+  CLI::Option* serverOption =
+      commandLine.add_option("--server", server, "The address of the game's server")->type_name("URL");
+  // Both at once would leave it unclear whether the game may talk to that server, so they are refused together.
+  commandLine.add_flag("--offline", offline, "Talk to no server at all")->excludes(serverOption);
 }
 
 int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<void()>& program) {

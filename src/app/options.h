@@ -14,6 +14,8 @@ struct Options {
   std::string profile;
   std::optional<glm::ivec2> size;
   std::string server;
+  /// No server at all: every request fails at once, the shipped addresses included.
+  bool offline = false;
 
   void AddTo(CLI::App& commandLine);
 };

@@ -15,12 +15,31 @@
 #include "engine/core/strings.h"
 #include "engine/store/store.h"
 #include "engine/store/store_file.h"
+#include "engine/ui/text/utf8.h"
 #include "support/process.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using testing::HasSubstr;
+
+/// A copy of the game beside links to every asset, but with `replace` making what stands in place of `asset`.
+std::string GameWithOddAsset(const std::filesystem::path& folder, const std::string& asset,
+                             const std::function<void(const std::filesystem::path&)>& replace) {
+  namespace fs = std::filesystem;
+  const fs::path& assets = Assets::Root();
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
+    const fs::path copy = folder / "assets" / fs::relative(entry.path(), assets);
+    if (entry.is_directory()) {
+      fs::create_directories(copy);
+    } else if (entry.path() != assets / asset) {
+      fs::create_symlink(entry.path(), copy);
+    }
+  }
+  replace(folder / "assets" / asset);
+  fs::copy_file(BuiltProgram("brimtide"), folder / "brimtide");
+  return folder / "brimtide";
+}
 
 /// The real game in a real window, on an X server of its own.
 class RealWindow : public testing::Test {
@@ -44,11 +63,10 @@ class RealWindow : public testing::Test {
     return {point.x, size.y - point.y};
   }
 
-  void StartGame() {
-    game.emplace(
-        std::vector<std::string>{BuiltProgram("brimtide"), "--size", "360x640", "--profile", folder / "profile"},
-        folder / "game.txt",
-        std::vector<std::string>{display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none", "LC_ALL=C.UTF-8"});
+  void StartGame(const std::string& program = BuiltProgram("brimtide"), std::vector<std::string> options = {}) {
+    options.insert(options.begin(), {program, "--size", "360x640", "--profile", folder / "profile"});
+    game.emplace(options, folder / "game.txt",
+                 std::vector<std::string>{display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none", "LC_ALL=C.UTF-8"});
     ASSERT_TRUE(Eventually([&] { return XDo("") == 0 || game->Status(); }));
     ASSERT_FALSE(game->Status()) << game->Output();
   }
@@ -115,6 +133,16 @@ TEST_F(RealWindow, RefusesASecondGameOnItsProfileAndSavesWhenToldToStop) {
   EXPECT_FALSE(Store::All().empty());
 }
 
+TEST_F(RealWindow, StartsOfflineFromATextsFileSavedWithAByteOrderMark) {
+  const auto addMark = [](const std::filesystem::path& path) {
+    std::ofstream(path) << "\xEF\xBB\xBF" << Assets::Read("text/localization.txt");
+  };
+  ASSERT_NO_FATAL_FAILURE(
+      StartGame(GameWithOddAsset(folder / "marked", "text/localization.txt", addMark), {"--offline"}));
+  game->Signal(SIGTERM);
+  EXPECT_EQ(game->Wait(), 0) << game->Output();
+}
+
 TEST_F(RealWindow, PlaysOnPastALimitOnFileSizeAndLosesNothingSaved) {
   {
     Driver driver({{.profile = folder / "profile"}});
@@ -143,24 +171,6 @@ TEST_F(RealWindow, PlaysOnPastALimitOnFileSizeAndLosesNothingSaved) {
   EXPECT_EQ(StoreFile(file).ReadAll(), saved);
 }
 
-/// A copy of the game beside links to every asset, but with `replace` making what stands in place of `asset`.
-std::string GameWithOddAsset(const std::filesystem::path& folder, const std::string& asset,
-                             const std::function<void(const std::filesystem::path&)>& replace) {
-  namespace fs = std::filesystem;
-  const fs::path& assets = Assets::Root();
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
-    const fs::path copy = folder / "assets" / fs::relative(entry.path(), assets);
-    if (entry.is_directory()) {
-      fs::create_directories(copy);
-    } else if (entry.path() != assets / asset) {
-      fs::create_symlink(entry.path(), copy);
-    }
-  }
-  replace(folder / "assets" / asset);
-  fs::copy_file(BuiltProgram("brimtide"), folder / "brimtide");
-  return folder / "brimtide";
-}
-
 TEST(Launch, WhatCannotWorkEndsWithOneClearLine) {
   const TempFolder folder;
   const std::string game = BuiltProgram("brimtide"), profile = "--profile=" + (folder / "profile").string();
@@ -174,6 +184,15 @@ TEST(Launch, WhatCannotWorkEndsWithOneClearLine) {
   const auto dropPlaceholder = [&](const std::filesystem::path& path) {
     std::ofstream(path) << ReplaceAll(texts, "| Lv. {0} |", "| Lv. |");
   };
+  // Saved by an editor in UTF-16, and cut inside the last character.
+  const auto saveAsUtf16 = [&](const std::filesystem::path& path) {
+    std::ofstream file(path);
+    file << "\xFF\xFE";
+    for (const char32_t character : Utf8::Decode(texts))
+      file << static_cast<char>(character & 0xFF) << static_cast<char>(character >> 8);
+  };
+  const auto cut = [&](const std::filesystem::path& path) { std::ofstream(path) << texts.substr(0, texts.size() - 2); };
+  const auto lastLine = std::ranges::count(texts, '\n');
 
   const struct {
     std::vector<std::string> command;
@@ -188,6 +207,13 @@ TEST(Launch, WhatCannotWorkEndsWithOneClearLine) {
       {{GameWithOddAsset(folder / "texts", "text/localization.txt", dropPlaceholder), profile},
        "offscreen",
        fmt::format("localization.txt line {}: the English text of 1043 lacks {{0}}", slipLine)},
+      {{GameWithOddAsset(folder / "utf16", "text/localization.txt", saveAsUtf16), profile},
+       "offscreen",
+       "localization.txt line 1: is not UTF-8 (it looks like UTF-16)"},
+      {{GameWithOddAsset(folder / "cut", "text/localization.txt", cut), profile},
+       "offscreen",
+       fmt::format("localization.txt line {}: is not UTF-8 (a character is cut short", lastLine)},
+      {{game, "--offline", "--server", "http://127.0.0.1:9"}, "offscreen", "excludes --offline"},
   };
   for (const auto& [command, videoDriver, reason] : cases) {
     Process run(command, folder / "out.txt", {"SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy"});

@@ -2,23 +2,34 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <map>
+#include <random>
 #include <set>
 
 #include "data/mst_data.h"
 #include "data/save_data.h"
+#include "engine/core/assets.h"
 #include "engine/core/fault.h"
+#include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/text/utf8.h"
 #include "shell/text/local_names.h"
 #include "text/common.h"
+#include "text/every_text.h"
 #include "text/title.h"
 
 namespace {
 
+/// The {0}, {1}... of a text; other braces are only braces.
 std::set<std::string> Placeholders(const std::string& text) {
   std::set<std::string> found;
-  for (auto at = text.find('{'); at != text.npos; at = text.find('{', at + 1)) found.insert(text.substr(at, 3));
+  for (auto at = text.find('{'); at != text.npos; at = text.find('{', at + 1)) {
+    if (at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) && text[at + 2] == '}') {
+      found.insert(text.substr(at, 3));
+    }
+  }
   return found;
 }
 
@@ -62,11 +73,25 @@ TEST(Localization, ReadsATableAsATranslatorMayLeaveIt) {
   EXPECT_EQ(TextKey{-1}(), "");
 }
 
+/// The text as an editor saves it in UTF-16, little-endian with a byte-order mark or big-endian without one.
+std::string Utf16(const std::string& text, bool littleEndian) {
+  std::string bytes = littleEndian ? "\xFF\xFE" : "";
+  for (const char32_t character : Utf8::Decode(text)) {
+    const char high = static_cast<char>(character >> 8), low = static_cast<char>(character & 0xFF);
+    bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+  }
+  return bytes;
+}
+
 TEST(Localization, RefusesABrokenTableWithTheLineAndWhatIsWrongThere) {
   const std::string kHead = "# Texts\n== part 7-9\n";
   const std::string kGreeting = "7 | Greeting | こんにちは{0} | Hello {0} | 你好{0}\n";
   const std::string kBye = "8 | Bye | さよなら | Bye | 再见\n";
-  const Localization::UsedText used[] = {{7, "Greeting"}, {8, "Bye"}};
+  const std::string kByteOrderMark = "\xEF\xBB\xBF";
+  // こんにちは and 今日は in Shift-JIS, as a row pasted from an older file has them.
+  const std::string kShiftJisGreeting =
+      "7 | Greeting | \x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd{0} | Hello {0} | \x8d\xa1\x93\xfa\x82\xcd{0}\n";
+  const Localization::UsedText used[] = {{7, "Greeting", "0"}, {8, "Bye", ""}};
   const struct {
     std::string table, fault;
   } cases[] = {
@@ -75,16 +100,44 @@ TEST(Localization, RefusesABrokenTableWithTheLineAndWhatIsWrongThere) {
       {kHead + "7 | Greeting | こんにちは{0} | Hello {0}\n" + kBye, "line 3: text 7 has 4 columns, where a text has 5"},
       {kHead + kGreeting + "8 | Bye | さよなら | Bye | 再见 | 再见\n", "line 4: text 8 has 6 columns"},
       {kHead + kGreeting + "8 | | さよなら | Bye | 再见\n", "line 4: text 8 has no name"},
+      {kHead + kGreeting + "8 | さよなら | Bye | Bye | 再见\n",
+       "line 4: text 8 is named さよなら, where the game's name for it is Bye"},
       {kHead + "7 | Greeting | こんにちは{0} |  | 你好{0}\n" + kBye, "line 3: text 7 has no English text"},
+      {kHead + kGreeting + "8 | Bye | さよなら | \\s | 再见\n", "line 4: text 8 has no English text"},
+      {kHead + kGreeting + "8 | Bye | \\s　\\n\\s | Bye | 再见\n", "line 4: text 8 has no Japanese text"},
+      {kHead + kGreeting + "8 | Bye | さよなら | Bye | 再\u23E0\n",
+       "line 4: the Chinese text of 8 has U+23E0 (\u23E0), which the game cannot draw"},
       {kHead + "7 | Greeting | こんにちは{0} | Hello | 你好{0}\n" + kBye,
-       "line 3: the English text of 7 lacks {0}, unlike the Japanese one"},
+       "line 3: the English text of 7 lacks {0}, which the game fills"},
       {kHead + "7 | Greeting | こんにちは{0} | Hello {0} | 你好{0}{1}\n" + kBye,
-       "line 3: the Chinese text of 7 has {1}, unlike the Japanese one"},
-      {kHead + kGreeting + "7 | Bye | さよなら | Bye | 再见\n", "line 4: the number 7 is used twice, first on line 3"},
+       "line 3: the Chinese text of 7 has {1}, which the game does not fill"},
+      {kHead + "7 | Greeting | こんにちは{0}{1} | Hello {0} {1} | 你好{0}{1}\n" + kBye,
+       "line 3: the Japanese text of 7 has {1}, which the game does not fill"},
+      {kHead + "7 | Greeting | こんにちは | Hello | 你好\n" + kBye,
+       "line 3: the Japanese text of 7 lacks {0}, which the game fills"},
+      {kHead + "7 | Greeting | こんにちは{1} | Hello {1} | 你好{1}\n" + kBye,
+       "line 3: the Japanese text of 7 lacks {0}, which the game fills"},
+      {kHead + kGreeting + kBye + "9 | Extra | 余り{0} | Extra | 多余\n",
+       "line 5: the English text of 9 lacks {0}, unlike the Japanese one"},
+      {kHead + kGreeting + "7 | Greeting | さよなら{0} | Bye{0} | 再见{0}\n",
+       "line 4: the number 7 is used twice, first on line 3"},
       {kHead + kGreeting + "Bye | さよなら | Bye | 再见\n", "line 4: is not a comment, a section heading or a text"},
       {kHead + kGreeting + "eight\n" + kBye, "line 4: is not a comment"},
       {kHead + kGreeting + "\n", "line 4: the text 8 | Bye is missing here, after 7 | Greeting"},
       {kHead + "\n" + kBye, "line 4: the text 7 | Greeting is missing here, before every other text"},
+      // As editors and pasting leave a file.
+      {kHead + kByteOrderMark + kGreeting + kBye,
+       "line 3: has a byte-order mark at column 1, which only the very start of the file may have"},
+      {kByteOrderMark + kByteOrderMark + kHead + kGreeting + kBye, "line 1: has a byte-order mark at column 1"},
+      {kHead + kShiftJisGreeting + kBye, "line 3: is not UTF-8 (it looks like Shift-JIS)"},
+      {Utf16(kHead + kGreeting + kBye, true), "line 1: is not UTF-8 (it looks like UTF-16)"},
+      {Utf16(kHead + kGreeting + kBye, false), "line 1: is not UTF-8 (it looks like UTF-16)"},
+      {kHead + kGreeting + "8 | Bye | さよなら | Bye | 再\xe8\xa7",
+       "line 4: is not UTF-8 (a character is cut short at column 25)"},
+      {kHead + "7 | Greeting | こんにちは{0} | Hel\xFFlo {0} | 你好{0}\n" + kBye,
+       "line 3: is not UTF-8 (byte 0xFF at column 30)"},
+      {"# Te\xC0\xAFxts\n" + kGreeting + kBye, "line 1: is not UTF-8 (byte 0xC0 at column 5)"},
+      {kHead + kGreeting + kBye + "# \xED\xA0\x80\n", "line 5: is not UTF-8 (byte 0xED at column 3)"},
   };
   for (const auto& [table, fault] : cases) {
     SCOPED_TRACE(table);
@@ -96,7 +149,102 @@ TEST(Localization, RefusesABrokenTableWithTheLineAndWhatIsWrongThere) {
       EXPECT_EQ(std::string_view(error.what()).find('\n'), std::string_view::npos);
     }
   }
-  EXPECT_EQ(Localization::Parse(kHead + kGreeting + kBye, "table.txt", used).size(), 2u);
+  const auto rows = Localization::Parse(kHead + kGreeting + kBye, "table.txt", used);
+  EXPECT_EQ(rows.size(), 2u);
+  const auto withMark = Localization::Parse(kByteOrderMark + kHead + kGreeting + kBye, "table.txt", used);
+  ASSERT_EQ(withMark.size(), rows.size());
+  for (size_t row = 0; row < rows.size(); ++row) EXPECT_EQ(withMark[row].values, rows[row].values);
+}
+
+/// One of a translator's or a tool's slips: a few bytes changed, a line or the file cut short, or two columns of a line
+/// swapped.
+std::string Damage(std::string table, std::mt19937& random) {
+  const auto pick = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+  std::vector<std::string_view> lines = Split(table, "\n");
+  switch (pick(4)) {
+    case 0:
+      for (size_t bytes = 1 + pick(4); bytes-- > 0;) table[pick(table.size())] = static_cast<char>(pick(256));
+      return table;
+    case 1: {
+      const std::string_view line = lines[pick(lines.size())];
+      const size_t keep = pick(line.size() + 1);
+      return table.erase(line.data() - table.data() + keep, line.size() - keep);
+    }
+    case 2: return table.substr(0, pick(table.size()));
+    default: {
+      const std::string_view line = lines[pick(lines.size())];
+      std::vector<std::string_view> cells = Split(line, "|");
+      if (cells.size() < 2) return table;
+      std::swap(cells[pick(cells.size())], cells[pick(cells.size())]);
+      std::string swapped;
+      for (const std::string_view cell : cells) swapped += (swapped.empty() ? "" : "|") + std::string(cell);
+      return table.replace(line.data() - table.data(), line.size(), swapped);
+    }
+  }
+}
+
+/// Whether the text would show whole in the current face: no replacement mark, and at least one character to see.
+bool ShowsWhole(const std::string& text) {
+  const std::u32string characters = Utf8::Decode(text);
+  const auto seen = [](char32_t character) {
+    return character != ' ' && character != 0x3000 && !Fonts::IsInvisible(character);
+  };
+  return std::ranges::any_of(characters, seen) && std::ranges::all_of(characters, [](char32_t character) {
+           return Fonts::IsInvisible(character) || Fonts::Has(character);
+         });
+}
+
+TEST(Localization, AChangedTableIsRefusedWithItsLineOrShowsEveryTextWhole) {
+  const std::string shipped = Assets::Read("text/localization.txt");
+  const std::vector<Localization::KeyValue>& original = Localization::Data();
+  std::map<int, const Localization::KeyValue*> originalByKey;
+  for (const auto& row : original) originalByKey[row.key] = &row;
+  const auto withMark = Localization::Parse("\xEF\xBB\xBF" + shipped, "table.txt", Text::kEveryText);
+  ASSERT_EQ(withMark.size(), original.size());
+  for (size_t row = 0; row < original.size(); ++row) EXPECT_EQ(withMark[row].values, original[row].values);
+
+  std::mt19937 random(27);
+  int rounds = 0, refused = 0, accepted = 0, acceptedChanged = 0;
+  for (; rounds < 2000; ++rounds) {
+    const std::string table = Damage(shipped, random);
+    std::vector<Localization::KeyValue> rows;
+    try {
+      rows = Localization::Parse(table, "table.txt", Text::kEveryText);
+    } catch (const FatalError& error) {
+      ++refused;
+      EXPECT_THAT(error.what(), testing::MatchesRegex("table\\.txt line [0-9]+: [^\n]+")) << table;
+      continue;
+    }
+    ++accepted;
+    bool changed = false;
+    std::map<int, const Localization::KeyValue*> byKey;
+    for (const auto& row : rows) byKey[row.key] = &row;
+    for (const Localization::UsedText& used : Text::kEveryText) {
+      ASSERT_TRUE(byKey.contains(used.number)) << used.number;
+      const Localization::KeyValue& row = *byKey[used.number];
+      const Localization::KeyValue& before = *originalByKey.at(used.number);
+      for (int language = 0; language < Language::kCount; ++language) {
+        const std::string& text = row.values[language];
+        if (text == before.values[language]) continue;
+        changed = true;
+        SaveData::LanguageKey = language;
+        Language::SetLanguage();
+        EXPECT_TRUE(ShowsWhole(text)) << used.number << ": " << text;
+        // The name, shown where no shipped text of the row has it, would be a bare key.
+        if (std::ranges::find(before.values, used.name) == before.values.end()) {
+          EXPECT_NE(text, used.name) << used.number;
+        }
+        EXPECT_EQ(Placeholders(text), Placeholders(before.values[language])) << used.number << ": " << text;
+      }
+    }
+    acceptedChanged += changed;
+  }
+  RecordProperty("rounds", rounds);
+  RecordProperty("refused", refused);
+  RecordProperty("accepted", accepted);
+  RecordProperty("acceptedWithAChangedText", acceptedChanged);
+  EXPECT_GT(refused, rounds / 4);
+  EXPECT_GT(acceptedChanged, 0);
 }
 
 TEST(Localization, FillsPlaceholdersOnceAndLeavesStrayBraces) {

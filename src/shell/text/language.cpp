@@ -19,7 +19,7 @@ Language::LANGUAGE DeviceLanguage() {
 void Language::SetLanguage() {
   const int choice = SaveData::LanguageKey;
   NowLanguage = choice < 0 ? DeviceLanguage() : static_cast<LANGUAGE>(choice);
-  Fonts::Use(NowLanguage == Chinese ? FontFace::Chinese : FontFace::Japanese);
+  Fonts::Use(Face(NowLanguage));
   Label::RefreshAll();
   Log::Info("言語設定完了");
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/fonts.h"
+
 /// The interface language.
 struct Language {
   /// The values are stored in saves, and are the order of the text table's columns.
@@ -13,6 +15,9 @@ struct Language {
 
   /// Takes the player's stored choice, or else the device's language, and changes every label and the font to it.
   static void SetLanguage();
+
+  /// The face of the typeface in which the language is shown.
+  static FontFace Face(int language) { return language == Chinese ? FontFace::Chinese : FontFace::Japanese; }
 
   /// Gives a player who has never chosen a country the one that goes with the current language.
   static void SetDefaultCountry();

@@ -8,13 +8,15 @@
 #include <optional>
 #include <ranges>
 #include <set>
-#include <tuple>
 #include <unordered_map>
 #include <variant>
 
 #include "engine/core/assets.h"
 #include "engine/core/fault.h"
 #include "engine/core/strings.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/text/utf8.h"
+#include "shell/text/text_bytes.h"
 #include "text/every_text.h"
 
 namespace {
@@ -43,17 +45,43 @@ std::set<char> Placeholders(std::string_view text) {
   return digits;
 }
 
-/// What is wrong with a translation's placeholders, if anything.
-std::optional<std::string> PlaceholderFault(const Localization::KeyValue& row) {
-  const std::set<char> japanese = Placeholders(row.values[Language::Japanese]);
-  for (int language = Language::English; language < Language::kCount; ++language) {
+/// Whether a text would show as nothing: spaces, ideographic ones included, line breaks and other unseen characters.
+bool IsBlank(const std::u32string& text) {
+  return std::ranges::all_of(text, [](char32_t character) {
+    return character == U' ' || character == U'\u3000' || Fonts::IsInvisible(character);
+  });
+}
+
+/// What keeps a text from showing as written, if anything: it is blank, or the language's face lacks a character.
+std::optional<std::string> ShowingFault(int key, int language, std::string_view text) {
+  const std::u32string characters = Utf8::Decode(text);
+  if (IsBlank(characters)) return fmt::format("text {} has no {} text", key, kLanguageNames[language]);
+  for (const char32_t character : characters) {
+    if (!Fonts::ShowsAsMeant(Language::Face(language), character)) {
+      return fmt::format("the {} text of {} has U+{:04X} ({}), which the game cannot draw", kLanguageNames[language],
+                         key, static_cast<std::uint32_t>(character), Utf8::Encode({&character, 1}));
+    }
+  }
+  return std::nullopt;
+}
+
+/// What is wrong with a row's placeholders, if anything: they must be those that the game fills, or for a text that
+/// the game does not use, those of its Japanese text.
+std::optional<std::string> PlaceholderFault(const Localization::KeyValue& row, const Localization::UsedText* used) {
+  const std::set<char> expected =
+      used ? std::set<char>(used->placeholders.begin(), used->placeholders.end()) : Placeholders(row.values[0]);
+  const std::string_view whose = used ? "which the game fills" : "unlike the Japanese one";
+  const std::string_view whoseNot = used ? "which the game does not fill" : "unlike the Japanese one";
+  for (int language = used ? 0 : 1; language < Language::kCount; ++language) {
     const std::set<char> own = Placeholders(row.values[language]);
-    for (const auto& [from, to, verb] : {std::tuple(&japanese, &own, "lacks"), std::tuple(&own, &japanese, "has")}) {
-      for (const char digit : *from) {
-        if (!to->contains(digit)) {
-          return fmt::format("the {} text of {} {} {{{}}}, unlike the Japanese one", kLanguageNames[language], row.key,
-                             verb, digit);
-        }
+    for (const char digit : expected) {
+      if (!own.contains(digit)) {
+        return fmt::format("the {} text of {} lacks {{{}}}, {}", kLanguageNames[language], row.key, digit, whose);
+      }
+    }
+    for (const char digit : own) {
+      if (!expected.contains(digit)) {
+        return fmt::format("the {} text of {} has {{{}}}, {}", kLanguageNames[language], row.key, digit, whoseNot);
       }
     }
   }
@@ -61,20 +89,27 @@ std::optional<std::string> PlaceholderFault(const Localization::KeyValue& row) {
 }
 
 /// One line that is a text, or what is wrong with it.
-std::variant<Localization::KeyValue, std::string> ReadRow(std::string_view line) {
+std::variant<Localization::KeyValue, std::string> ReadRow(std::string_view line,
+                                                          std::span<const Localization::UsedText> used) {
   const auto cells = Split(line, "|");
   const std::optional<int> key = ParseInt(cells[0]);
   if (cells.size() == 1 || !key) return fmt::format("is not a comment, a section heading or a text ({})", kLayout);
   if (cells.size() != kColumns) {
     return fmt::format("text {} has {} columns, where a text has {} ({})", *key, cells.size(), kColumns, kLayout);
   }
-  if (Trim(cells[1]).empty()) return fmt::format("text {} has no name", *key);
+  const std::string_view name = Trim(cells[1]);
+  if (name.empty()) return fmt::format("text {} has no name", *key);
+  const auto usedText = std::ranges::find(used, *key, &Localization::UsedText::number);
+  const Localization::UsedText* known = usedText == used.end() ? nullptr : &*usedText;
+  if (known && known->name != name) {
+    return fmt::format("text {} is named {}, where the game's name for it is {}", *key, name, known->name);
+  }
   Localization::KeyValue row{*key};
   for (int language = 0; language < Language::kCount; ++language) {
     row.values[language] = Unescape(cells[kFirstTextColumn + language]);
-    if (row.values[language].empty()) return fmt::format("text {} has no {} text", *key, kLanguageNames[language]);
+    if (auto fault = ShowingFault(*key, language, row.values[language])) return *std::move(fault);
   }
-  if (auto fault = PlaceholderFault(row)) return *std::move(fault);
+  if (auto fault = PlaceholderFault(row, known)) return *std::move(fault);
   return row;
 }
 
@@ -130,10 +165,11 @@ std::vector<Localization::KeyValue> Localization::Parse(std::string_view table, 
                                                         std::span<const UsedText> used) {
   std::vector<KeyValue> rows;
   std::map<int, int> lineOfKey;
-  const std::vector<std::string_view> lines = Split(table, "\n");
+  const std::vector<std::string_view> lines = Split(TextBytes::SkipByteOrderMark(table), "\n");
   for (int number = 1; number <= std::ssize(lines); ++number) {
+    if (auto fault = TextBytes::LineFault(lines[number - 1], table)) Refuse(source, {number, *std::move(fault)});
     if (IsPassedOver(lines[number - 1])) continue;
-    auto read = ReadRow(lines[number - 1]);
+    auto read = ReadRow(lines[number - 1], used);
     if (auto* fault = std::get_if<std::string>(&read)) Refuse(source, {number, std::move(*fault)});
     const KeyValue& row = rows.emplace_back(std::get<KeyValue>(std::move(read)));
     if (const auto [first, added] = lineOfKey.emplace(row.key, number); !added) {

@@ -27,10 +27,12 @@ class Localization {
     std::array<std::string, Language::kCount> values;
   };
 
-  /// A text that the game uses, by its number and the name that the build gave it.
+  /// A text that the game uses, by its number and the name that the build gave it, with the digits of the
+  /// placeholders that the game fills in it ("01" for {0} and {1}).
   struct UsedText {
     int number = 0;
     std::string_view name;
+    std::string_view placeholders;
   };
 
   /// The text in the current language, or an empty one when the table lacks it.
@@ -48,9 +50,11 @@ class Localization {
   /// Reads the game's table now, so that a broken translation ends the game before the first screen.
   static void Load() { Data(); }
 
-  /// Reads a table's rows, passing over comments, section headings and blank lines. Each other line must be a text
-  /// with a number used once, a name and all three texts, whose placeholders are those of its Japanese text; and each
-  /// of `used` must be there. Otherwise a `FatalError` says "`source` line N: " and what is wrong there.
+  /// Reads a table's rows, passing over a byte-order mark at its start, comments, section headings and blank lines.
+  /// Every line must be UTF-8. Each line that is not passed over must be a text with a number used once, a name and
+  /// all three texts, none of them blank or with a character that its language's face cannot draw. A text of `used`
+  /// must have its name and exactly its placeholders; any other has those of its Japanese text. Each of `used` must be
+  /// there. Otherwise a `FatalError` says "`source` line N: " and what is wrong there.
   static std::vector<KeyValue> Parse(std::string_view table, std::string_view source, std::span<const UsedText> used);
 
   /// A placeholder without a value stays as it is, and braces inside a value mean nothing.

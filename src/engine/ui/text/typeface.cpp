@@ -30,11 +30,6 @@ constexpr hb_feature_t kNoLigatures[] = {
 
 FontFace currentFace = FontFace::Japanese;
 
-bool IsInvisible(char32_t character) {
-  return character < U' ' || (character >= U'\u200B' && character <= U'\u200F') ||
-         (character >= U'\uFE00' && character <= U'\uFE0F');
-}
-
 Bitmap BitmapOf(const FT_Bitmap& source) {
   Bitmap bitmap(static_cast<int>(source.width), static_cast<int>(source.rows));
   for (int y = 0; y < bitmap.Height(); ++y) {
@@ -117,13 +112,13 @@ std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view text) const {
   std::u32string drawable;
   for (char32_t character : text) {
     shaped.push_back({.character = character});
-    drawable += IsInvisible(character) ? U' ' : Has(character) ? character : kReplacementMark;
+    drawable += Fonts::IsInvisible(character) ? U' ' : Has(character) ? character : kReplacementMark;
   }
   const auto glyphs = handles->Shape(drawable, kNoLigatures);
   const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(handles->buffer, nullptr);
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     ShapedGlyph& glyph = shaped[glyphs[i].cluster];
-    if (IsInvisible(glyph.character)) continue;
+    if (Fonts::IsInvisible(glyph.character)) continue;
     glyph.index = glyph.character == U' ' ? 0 : glyphs[i].codepoint;
     glyph.advance += static_cast<float>(positions[i].x_advance) / handles->face->units_per_EM;
   }
@@ -157,3 +152,12 @@ void Fonts::Use(FontFace face) { currentFace = face; }
 FontFace Fonts::Current() { return currentFace; }
 
 bool Fonts::Has(char32_t character) { return Typeface::Of(currentFace).Has(character); }
+
+bool Fonts::IsInvisible(char32_t character) {
+  return character < U' ' || (character >= U'\u200B' && character <= U'\u200F') ||
+         (character >= U'\uFE00' && character <= U'\uFE0F');
+}
+
+bool Fonts::ShowsAsMeant(FontFace face, char32_t character) {
+  return IsInvisible(character) || Typeface::Of(face).Has(character);
+}
