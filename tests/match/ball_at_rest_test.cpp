@@ -5,6 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "match/ball/table_frame.h"
+#include "match/gimmicks/fall_out.h"
+#include "match/gimmicks/slide_table.h"
 #include "menus/challenge/challenge_select_manager.h"
 #include "scenes/props/net.h"
 #include "support/practice_court.h"
@@ -18,18 +20,16 @@ constexpr Vec3 kGoodServe(0, -2.5f, 2.5f);
 constexpr Vec3 kReturn(0, 1, -2);
 constexpr float kFace = kNetThickness / 2 + CourtValues::kBallRadius;
 
-/// Notes what the ball begins to touch, in order.
+/// Notes what the ball begins to touch, and where, in order.
 class TouchLog : public Component {
  public:
-  std::vector<std::string> tags;
+  struct Touch {
+    std::string tag;
+    Vec3 at;
+  };
+  std::vector<Touch> touches;
 
-  void OnCollisionEnter(Collider& other) override { tags.push_back(other.Tag()); }
-
-  /// Whether the first touch of `first` came before any touch of `then`, which may never come.
-  bool Before(std::string_view first, std::string_view then) const {
-    const auto a = std::ranges::find(tags, first), b = std::ranges::find(tags, then);
-    return a != tags.end() && a < b;
-  }
+  void OnCollisionEnter(Collider& other) override { touches.push_back({other.Tag(), GetNode().Position()}); }
 };
 
 /// How a rally ended: within how long, with which call, and whose point it was.
@@ -46,6 +46,8 @@ struct RestCourt : PracticeCourt {
   explicit RestCourt(int gimmick = 0) : PracticeCourt(0, gimmick) {
     court.enemy.GetNode().Hide();
     court.player.GetNode().Hide();
+    // The slide table's halves stay where the test puts them.
+    for (SlideTable* half : court.stage.FindAllBelow<SlideTable>()) half->SetEnabled(false);
   }
 
   /// The computer has returned the serve, and the ball is at `place` moving at `speed`.
@@ -56,24 +58,38 @@ struct RestCourt : PracticeCourt {
     EXPECT_TRUE(ball.Hit(kReturn));
     ball.GetNode().SetPosition(place);
     ball.myRD->SetVelocity(speed);
-    log.tags.clear();
+    log.touches.clear();
     const bool ended = RunUntil([&] { return ball.rallyEnd; }, withinSeconds);
     return {ended, ended ? Call() : "", umpire.landings == 2};
   }
 
-  /// What the rules call a rally in which the computer's return ends at rest, or on a bounce, after touching what the
-  /// log holds. On its own half it is the player's point, and a net call if the net came first; on the player's half
-  /// the landing gives the computer the point, and a touch of the net after it makes the next bounce a net call.
+  /// What the rules call a rally in which the computer's return ends after touching what the log holds. A landing on
+  /// the player's half, on the top of the table (which alone takes a bounce, with the ball's centre above it), gives
+  /// the computer the point; a touch of the net and then another bounce make it a net call. Without a landing it is the
+  /// player's point: a net call if the net came before any bounce, otherwise two bounces after a bounce on the
+  /// computer's own half, or out for a ball that fell or stopped off the top.
+  /// Beyond the net from the computer, wherever a swinging net stands.
+  bool OnPlayersSide(Vec3 place) const {
+    if (!ball.swingingNet) return place.z < 0;
+    return glm::dot(place, ball.swingingNet->Rotation() * Vec3(0, 0, 1)) < 0;
+  }
+
   Ending Expected() const {
-    using TableFrame::kNetTag, TableFrame::kTableTag;
-    const bool landsOverTheNet = ball.Position().z < 0 && std::ranges::count(log.tags, kTableTag) > 0;
-    if (!landsOverTheNet) {
-      const bool net = log.Before(kNetTag, kTableTag) || std::ranges::count(log.tags, kTableTag) == 0;
-      return {true, net ? "net" : "two bounces", false};
+    using Touch = TouchLog::Touch;
+    const auto& touches = log.touches;
+    const auto isTop = [](const Touch& touch) {
+      return touch.tag == TableFrame::kTableTag && touch.at.y >= kTableHeight;
+    };
+    const auto bounce = std::ranges::find_if(touches, isTop);
+    const auto netAmong = [](auto from, auto to) {
+      return std::any_of(from, to, [](const Touch& touch) { return touch.tag == TableFrame::kNetTag; });
+    };
+    if (bounce != touches.end() && OnPlayersSide(bounce->at)) {
+      const auto net = std::ranges::find(bounce, touches.end(), TableFrame::kNetTag, &Touch::tag);
+      return {true, std::any_of(net, touches.end(), isTop) ? "net" : "two bounces", true};
     }
-    const auto landing = std::ranges::find(log.tags, kTableTag);
-    const bool net = std::find(landing, log.tags.end(), kNetTag) != log.tags.end();
-    return {true, net ? "net" : "two bounces", true};
+    if (netAmong(touches.begin(), bounce)) return {true, "net", false};
+    return {true, bounce != touches.end() ? "two bounces" : "out", false};
   }
 };
 
@@ -107,6 +123,95 @@ TEST(BallAtRest, ABallDroppedBesideTheNetsFaceOrOntoItsTopEndsTheRallyWithTheRul
       const Ending got = court.AfterAReturn(place, {});
       ExpectSame(got, court.Expected(), fmt::format("table {}, on the top at {}", table, z));
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+/// A place where a ball may be caught: a point on an edge of a surface at that height over the table's top, and the
+/// way from the surface over the edge.
+struct Lip {
+  const char* what;
+  int table;
+  Vec2 edge, over;
+  float height = 0;
+};
+
+TEST(BallAtRest, ABallCaughtInEachTablesOddPlacesEndsTheRally) {
+  const float r = CourtValues::kBallRadius;
+  const Vec2 toHole = glm::normalize(Vec2(1, -1));
+  const Lip lips[] = {
+      {"the lip of a hole, on a rim", Hole, Vec2(0.48f, -0.9f) - 0.19f * toHole, toHole},
+      {"the lip of the hole by the net", Hole, {0, -0.16f}, {0, -1}},
+      {"the fore-hole's long wall", ForeHole, {0.4f, -0.9f}, {1, 0}},
+      {"the fore-hole's wall by the net", ForeHole, {0.6f, -0.4f}, {0, -1}},
+      {"the fore-hole's inner corner", ForeHole, {0.4f, -0.4f}, glm::normalize(Vec2(1, -1))},
+      {"a gap between slid halves narrower than the ball", Slide, {0, -1}, {1, 0}},
+      {"the far edge of that gap", Slide, {0.03f, -1}, {-1, 0}},
+      {"the crease of a bank", Slope, {0.4225f, -0.9f}, {1, 0}},
+      {"a dome's foot", Hit, Vec2(0.4f, -0.3f) + (0.085f + r) * glm::normalize(Vec2(-1, -1)),
+       glm::normalize(Vec2(1, 1))},
+      {"the gap of a fallen tile, beside", FallOut, {0.1525f, -0.17f}, {-1, 0}},
+      {"the gap of a fallen tile, behind", FallOut, {0, -0.3425f}, {0, 1}},
+      {"the rolling halves' gap under the net", Move, {0.2f, -kNetThickness / 2 - r}, {0, 1}},
+      {"a cushion's top", Hit, {0.7825f, -0.945f}, {1, 0}, 0.15f},
+      {"the top of a swinging net", Hit, {0.2f, 0}, {0, -1}, kNetHeight},
+  };
+  for (const auto& [what, table, edge, over, height] : lips) {
+    RestCourt court(table);
+    for (SlideTable* half : court.court.stage.FindAllBelow<SlideTable>()) {
+      if (half->slideVolume > 0) half->GetNode().localPosition.x += half->slideVolume;
+    }
+    for (FallOutGimmick* tile : court.court.stage.FindAllBelow<FallOutGimmick>()) {
+      const Vec3 at = tile->GetNode().Position();
+      if (at.x == 0 && std::abs(std::abs(at.z) - kTableTop.height / 16) < 0.01f) tile->Fall();
+    }
+    for (const float side : {1.f, -1.f}) {
+      // The computer's half is the player's turned about the middle, but for the slide table's halves.
+      const Vec2 mirror = side > 0 ? Vec2(1) : Vec2(table == Slide ? 1 : -1, -1);
+      for (const float depth : {-0.015f, -0.005f, 0.f, 0.005f, 0.015f}) {
+        for (const float drift : {0.f, 0.05f}) {
+          const Vec2 spot = mirror * (edge + depth * over), speed = mirror * drift * over;
+          const Ending got =
+              court.AfterAReturn({spot.x, kTableHeight + height + r + 0.008f, spot.y}, {speed.x, 0, speed.y});
+          const std::string where =
+              fmt::format("{}, {} side, {} over, drift {}", what, side > 0 ? "receiver's" : "hitter's", depth, drift);
+          ExpectSame(got, court.Expected(), where);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BallAtRest, NetCordsEdgeBallsAndRollingBallsInARallyAreCalledByTheRules) {
+  const float r = CourtValues::kBallRadius, tape = kTableHeight + kNetHeight + r;
+  const struct {
+    const char* what;
+    Vec3 place, speed;
+    const char* call;
+    bool hittersPoint;
+  } cases[] = {
+      {"over the cord", {0.2f, 0.98f, 0.3f}, {0, -0.085f, -3}, "two bounces", true},
+      {"back off the cord", {0.2f, tape + 0.01f, 0.1f}, {0, -0.1f, -1}, "net", false},
+      {"into the net's face", {0.2f, 0.9f, 0.3f}, {0, 0, -3}, "net", false},
+      {"on the end's edge", {0, 1, 0.3f}, {0, 1.036f, -3}, "two bounces", true},
+      {"on the side's edge", {0.3f, 1, 0.3f}, {1.254f, 0.37f, -3}, "two bounces", true},
+      {"past the end, onto its side", {0, 1, 0.3f}, {0, 1.15f, -3.05f}, "out", false},
+      {"rolling on the receiver's half", {0, kTableHeight + r + 0.003f, -0.3f}, {0, 0, -0.5f}, "two bounces", true},
+      {"rolling on its own half", {0, kTableHeight + r + 0.003f, 0.6f}, {0, 0, -0.5f}, "two bounces", false},
+      {"rolling into the net", {0, kTableHeight + r + 0.003f, -0.3f}, {0, 0, 0.5f}, "two bounces", true},
+  };
+  RestCourt court;
+  for (const auto& [what, place, speed, call, hittersPoint] : cases) {
+    const Ending got = court.AfterAReturn(place, speed);
+    ExpectSame(got, {true, call, hittersPoint}, what);
+    ExpectSame(got, court.Expected(), std::string(what) + ", as the touches go");
   }
 }
 
