@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "match/ball/table_frame.h"
+#include "match/ball/table_surface.h"
 #include "match/gimmicks/fall_out.h"
 #include "match/gimmicks/slide_table.h"
 #include "menus/challenge/challenge_select_manager.h"
@@ -19,6 +22,8 @@ constexpr Vec3 kGoodServe(0, -2.5f, 2.5f);
 /// The computer's return, struck where the serve has bounced.
 constexpr Vec3 kReturn(0, 1, -2);
 constexpr float kFace = kNetThickness / 2 + CourtValues::kBallRadius;
+/// Seconds from the moment that a ball is put down: its fall, and a second at rest.
+constexpr float kEndsWithin = 3;
 
 /// Notes what the ball begins to touch, and where, in order.
 class TouchLog : public Component {
@@ -32,7 +37,7 @@ class TouchLog : public Component {
   void OnCollisionEnter(Collider& other) override { touches.push_back({other.Tag(), GetNode().Position()}); }
 };
 
-/// How a rally ended: within how long, with which call, and whose point it was.
+/// Whether a rally ended in time, with which call, and whose point it was.
 struct Ending {
   bool ended;
   std::string call;
@@ -43,24 +48,39 @@ struct Ending {
 struct RestCourt : PracticeCourt {
   TouchLog& log = ball.GetNode().Add<TouchLog>();
 
-  explicit RestCourt(int gimmick = 0) : PracticeCourt(0, gimmick) {
+  RestCourt() {
     court.enemy.GetNode().Hide();
     court.player.GetNode().Hide();
+  }
+
+  /// Puts up that table in place of the one that stands.
+  void Use(int table) {
+    court.stage.DestroyChildren();
+    AddGimmickTables(court.stage, {umpire, ball, court.enemy}).GimmickActive(table);
     // The slide table's halves stay where the test puts them.
     for (SlideTable* half : court.stage.FindAllBelow<SlideTable>()) half->SetEnabled(false);
+    RunFrames(1);
   }
 
   /// The computer has returned the serve, and the ball is at `place` moving at `speed`.
-  Ending AfterAReturn(Vec3 place, Vec3 speed, float withinSeconds = 3) {
+  /// Before it is put down, `meanwhile` may change the table.
+  Ending AfterAReturn(Vec3 place, Vec3 speed, const std::function<void()>& meanwhile = {}) {
     NewRally(true);
     ball.Hit(kGoodServe);
     EXPECT_TRUE(RunUntil([&] { return umpire.landings == 1; }));
     EXPECT_TRUE(ball.Hit(kReturn));
+    if (meanwhile) meanwhile();
     ball.GetNode().SetPosition(place);
     ball.myRD->SetVelocity(speed);
     log.touches.clear();
-    const bool ended = RunUntil([&] { return ball.rallyEnd; }, withinSeconds);
+    const bool ended = RunUntil([&] { return ball.rallyEnd; }, kEndsWithin);
     return {ended, ended ? Call() : "", umpire.landings == 2};
+  }
+
+  /// Beyond the net from the computer, wherever a swinging net stands.
+  bool OnPlayersSide(Vec3 place) const {
+    if (!ball.swingingNet) return place.z < 0;
+    return glm::dot(place, ball.swingingNet->Rotation() * Vec3(0, 0, 1)) < 0;
   }
 
   /// What the rules call a rally in which the computer's return ends after touching what the log holds. A landing on
@@ -68,12 +88,6 @@ struct RestCourt : PracticeCourt {
   /// the computer the point; a touch of the net and then another bounce make it a net call. Without a landing it is the
   /// player's point: a net call if the net came before any bounce, otherwise two bounces after a bounce on the
   /// computer's own half, or out for a ball that fell or stopped off the top.
-  /// Beyond the net from the computer, wherever a swinging net stands.
-  bool OnPlayersSide(Vec3 place) const {
-    if (!ball.swingingNet) return place.z < 0;
-    return glm::dot(place, ball.swingingNet->Rotation() * Vec3(0, 0, 1)) < 0;
-  }
-
   Ending Expected() const {
     using Touch = TouchLog::Touch;
     const auto& touches = log.touches;
@@ -101,8 +115,9 @@ void ExpectSame(const Ending& got, const Ending& expected, const std::string& wh
 }
 
 TEST(BallAtRest, ABallDroppedBesideTheNetsFaceOrOntoItsTopEndsTheRallyWithTheRulesCall) {
+  RestCourt court;
   for (const int table : {0, static_cast<int>(Slide)}) {
-    RestCourt court(table);
+    court.Use(table);
     const float x = table == Slide ? 0 : 0.3f;  // The slide table's seam.
     for (const float side : {1.f, -1.f}) {
       for (const float gap : {0.f, 0.002f, 0.005f, 0.01f, 0.02f}) {
@@ -125,10 +140,6 @@ TEST(BallAtRest, ABallDroppedBesideTheNetsFaceOrOntoItsTopEndsTheRallyWithTheRul
     }
   }
 }
-
-}  // namespace
-
-namespace {
 
 /// A place where a ball may be caught: a point on an edge of a surface at that height over the table's top, and the
 /// way from the surface over the edge.
@@ -159,23 +170,33 @@ TEST(BallAtRest, ABallCaughtInEachTablesOddPlacesEndsTheRally) {
       {"a cushion's top", Hit, {0.7825f, -0.945f}, {1, 0}, 0.15f},
       {"the top of a swinging net", Hit, {0.2f, 0}, {0, -1}, kNetHeight},
   };
+  RestCourt court;
   for (const auto& [what, table, edge, over, height] : lips) {
-    RestCourt court(table);
+    court.Use(table);
+    // The right half has slid a step, which leaves a gap narrower than the ball.
     for (SlideTable* half : court.court.stage.FindAllBelow<SlideTable>()) {
       if (half->slideVolume > 0) half->GetNode().localPosition.x += half->slideVolume;
     }
-    for (FallOutGimmick* tile : court.court.stage.FindAllBelow<FallOutGimmick>()) {
-      const Vec3 at = tile->GetNode().Position();
-      if (at.x == 0 && std::abs(std::abs(at.z) - kTableTop.height / 16) < 0.01f) tile->Fall();
-    }
+    // The middle tiles by the net fall before each drop: a tile comes back after each rally.
+    const auto dropTiles = [&] {
+      for (FallOutGimmick* tile : court.court.stage.FindAllBelow<FallOutGimmick>()) {
+        const Vec3 at = tile->GetNode().Position();
+        const bool byTheNet = std::abs(at.x) < 0.01f && std::abs(std::abs(at.z) - kTableTop.height / 16) < 0.01f;
+        if (byTheNet && tile->GetNode().Get<Collider>().IsEnabled()) tile->Fall();
+      }
+      if (table == Slide || table == FallOut) {
+        const Vec2 inGap = table == Slide ? Vec2(0.015f, -1) : Vec2(0, -0.17f);
+        EXPECT_FALSE(TableHeightAt({inGap.x, 0, inGap.y}).has_value()) << what << ": no gap";
+      }
+    };
     for (const float side : {1.f, -1.f}) {
       // The computer's half is the player's turned about the middle, but for the slide table's halves.
       const Vec2 mirror = side > 0 ? Vec2(1) : Vec2(table == Slide ? 1 : -1, -1);
       for (const float depth : {-0.015f, -0.005f, 0.f, 0.005f, 0.015f}) {
         for (const float drift : {0.f, 0.05f}) {
           const Vec2 spot = mirror * (edge + depth * over), speed = mirror * drift * over;
-          const Ending got =
-              court.AfterAReturn({spot.x, kTableHeight + height + r + 0.008f, spot.y}, {speed.x, 0, speed.y});
+          const Ending got = court.AfterAReturn({spot.x, kTableHeight + height + r + 0.008f, spot.y},
+                                                {speed.x, 0, speed.y}, dropTiles);
           const std::string where =
               fmt::format("{}, {} side, {} over, drift {}", what, side > 0 ? "receiver's" : "hitter's", depth, drift);
           ExpectSame(got, court.Expected(), where);
@@ -184,10 +205,6 @@ TEST(BallAtRest, ABallCaughtInEachTablesOddPlacesEndsTheRally) {
     }
   }
 }
-
-}  // namespace
-
-namespace {
 
 TEST(BallAtRest, NetCordsEdgeBallsAndRollingBallsInARallyAreCalledByTheRules) {
   const float r = CourtValues::kBallRadius, tape = kTableHeight + kNetHeight + r;
