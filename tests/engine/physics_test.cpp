@@ -97,6 +97,28 @@ TEST(Physics, ABallAtRestKeepsOneContactUntilItsBoardIsSwitchedOff) {
   EXPECT_LT(ball.GetNode().Position().y, -4);
 }
 
+TEST(Physics, ASurfaceIsTouchedWhenFirstMetWhateverElseHoldsTheBallAndOnePieceOfAGapIs) {
+  // A wall stands on the board, and the ball comes down leaning on it.
+  AddBoard(0, 0, 1);
+  AddNode("wall", {0, 0.1f, 0.005f}).Add<BoxCollider>(Vec3(1, 0.2f, 0.01f)).bounce = 0.1f;
+  RigidBody& leaning = AddBall({0, 0.0205f, -0.0201f}, {0, 0, 0.02f});
+  leaning.useGravity = true;
+  RunSeconds(1);
+  EXPECT_THAT(Heard(), ElementsAre("ball hits wall", "wall hits ball", "ball hits board", "board hits ball"));
+  leaning.GetNode().Destroy();
+  RunFrames(1);
+  Heard();
+
+  // Two boards a little less than the ball's width apart hold it by their edges.
+  AddBoard(-0.519f, -1, 1);
+  AddBoard(0.519f, -1, 1);
+  RigidBody& held = AddBall({0, 0.03f, -1});
+  held.useGravity = true;
+  RunSeconds(1);
+  EXPECT_THAT(Heard(), ElementsAre("ball hits board", "board hits ball"));
+  EXPECT_GT(held.GetNode().Position().y, 0);
+}
+
 TEST(Physics, ForcesGatherActForOneWholeStepAndMustBeFinite) {
   RigidBody& ball = AddBall({});
   ball.AddForce({0.0032f, 0, 0});

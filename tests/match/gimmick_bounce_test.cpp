@@ -32,6 +32,7 @@ struct TrickCourt : PracticeCourt {
 
   /// The same for a shot that flies from that place at that speed.
   bool LandsFrom(Vec3 place, Vec3 speed, const std::function<void()>& meanwhile = {}) {
+    ball.SetEnabled(true);
     NewRally(true);
     ball.Hit(kGoodServe);
     EXPECT_TRUE(RunUntil([&] { return ball.Position().z > 0; }));
@@ -42,11 +43,13 @@ struct TrickCourt : PracticeCourt {
     return umpire.landings > 0;
   }
 
-  /// Holds the ball in the air, so that the rally goes on.
+  /// Holds the ball in the air and its rules off, so that the rally goes on however long the test looks at the table.
+  /// A ball that stays still in play ends its rally.
   void Hover() {
     RunFrames(2);
     ball.myRD->Stop();
     ball.myRD->useGravity = false;
+    ball.SetEnabled(false);
   }
 
   template <class T>

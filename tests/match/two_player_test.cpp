@@ -178,6 +178,26 @@ TEST(TwoPlayers, OnTheHoleTableAShotThatComesBackOverTheNetIsTheHittersPoint) {
   EXPECT_EQ(game.Match().pointManager->enemyScoreText->GetText(), "0");
 }
 
+TEST(TwoPlayers, ABallThatStopsOnTheNetIsTheReceiversPointUnlessItHasLandedBeyond) {
+  TwoPlayers game;
+  game.Boot("OffLineBattle");
+  const PointManagerBase& points = *game.Match().pointManager;
+  const struct {
+    bool landsFirst;
+    const char *player1, *player2;
+  } cases[] = {{false, "0", "1"}, {true, "1", "1"}};
+  for (const auto [landsFirst, player1, player2] : cases) {
+    game.Serve(true);
+    game.Until([&] { return landsFirst ? game.Ball().CanBeHit() : game.Ball().Position().z > 0; }, 5, "no serve");
+    game.Ball().GetNode().SetPosition({0.2f, 0.98f, 0});
+    game.Ball().myRD->SetVelocity({});
+    game.Until([&] { return game.Ball().rallyEnd; }, 3, "the ball lies on the net for ever");
+    game.Until(
+        [&] { return points.playerScoreText->GetText() == player1 && points.enemyScoreText->GetText() == player2; }, 5,
+        fmt::format("not {} - {}", player1, player2));
+  }
+}
+
 class TwoPlayerTables : public testing::TestWithParam<int> {};
 
 TEST_P(TwoPlayerTables, CarryAMatchOfThreeGamesToItsResultAndARematch) {

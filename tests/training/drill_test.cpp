@@ -337,3 +337,21 @@ TEST(DrillResult, EachDrillIsPostedOnceWhenItIsFinal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Drills, ABallThatStopsOnTheNetEndsItsRallyAndTheNextIsFed) {
+  Gym gym;
+  gym.StartFree(Rally, 0);
+  Drill& drill = Gym::Controller();
+  for (int ball = 0; ball < 2; ++ball) {
+    gym.AwaitFeed();
+    gym.Until([&] { return drill.ball->Position().z < 0.5f; }, 5, "the ball did not come");
+    drill.ball->GetNode().SetPosition({0.2f, 0.98f, 0});
+    drill.ball->myRD->SetVelocity({});
+    gym.Until([&] { return drill.ball->rallyEnd; }, 3, "the ball lies on the net for ever");
+    gym.Until([&] { return !drill.ballServe; }, 3, "the ball was not put back");
+  }
+}
+
+}  // namespace

@@ -201,10 +201,9 @@ void Simulation::Collide(const Mover& mover, std::vector<Contacts::Pair>& touchi
   // Only the deepest contact acts: the edge of the next tile would kick the body sideways. Surfaces that hold the body
   // between them, as the edges of a gap narrower than it do, act together: either alone would push it into the other,
   // and back again in the next substep.
-  const auto& [surface, deepest] =
-      *std::ranges::max_element(surfaces, {}, [](const auto& each) { return each.second.depth; });
+  std::ranges::sort(surfaces, std::ranges::greater{}, [](const auto& each) { return each.second.depth; });
+  const dContactGeom& deepest = surfaces.front().second;
   const dBodyID body = mover.shape->body->id;
-  bool touchesAlready = false;
   for (const auto& [collider, geom] : surfaces) {
     if (&geom != &deepest && !HoldBetween(deepest, geom)) continue;
     dContact contact{};
@@ -213,12 +212,19 @@ void Simulation::Collide(const Mover& mover, std::vector<Contacts::Pair>& touchi
     contact.surface.bounce = collider->bounce;
     contact.surface.bounce_vel = kSlowestBounce;
     dJointAttach(dJointCreateContact(world, joints, &contact), body, nullptr);
-    touchesAlready = touchesAlready || contacts.Touches({own, collider, false});
   }
 
-  // Grazing the next tile on the way up, or the other edge of a gap, is part of the same bounce.
-  const bool isLeaving = dCalcVectorDot3(dBodyGetLinearVel(body), deepest.normal) > kLeavingSpeed;
-  if (!isLeaving && !touchesAlready) touching.push_back({own, surface, false});
+  // A surface is touched from the substep in which the body first meets it, whatever else holds the body then. Pieces
+  // that carry one tag are one surface, as the tiles of a table are: a landing on their seam, or in a gap between them
+  // narrower than the body, touches the deepest of them alone. Grazing one on the way up is part of the same bounce.
+  for (const auto& [collider, geom] : surfaces) {
+    const Contacts::Pair pair{own, collider, false};
+    const bool isPiece = std::ranges::any_of(touching, [&](const Contacts::Pair& other) {
+      return other.mover == own && !other.isTrigger && other.other->Tag() == collider->Tag();
+    });
+    const bool isLeaving = dCalcVectorDot3(dBodyGetLinearVel(body), geom.normal) > kLeavingSpeed;
+    if (!isPiece && !isLeaving) touching.push_back(pair);
+  }
 }
 
 void Simulation::Substep(const std::vector<Mover>& movers) {

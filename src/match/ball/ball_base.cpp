@@ -20,6 +20,9 @@ using Call = Judge::BallJugle;
 
 constexpr float kRestSeconds = 0.3f;
 constexpr float kLostSeconds = 3;
+/// A ball in play that stays this near one spot for this long has come to rest, or rolls to and fro in a groove.
+constexpr float kStillReach = 0.05f;
+constexpr float kStillSeconds = 1;
 constexpr Vec3 kNowhere(-100);
 constexpr float kDoubleTapSeconds = 0.35f;
 constexpr Vec3 kTossForce(0, 0.35f, 0);
@@ -41,7 +44,7 @@ void BallBase::StartSet() {
   trail->SetEnabled(false);
   play = rallyEnd = serveThrow = noHit = hitIsPlayer1 = smashCheck = false;
   serveBoundCheck = netOver = serveEnd = netTouch = irregular = noRotate = false;
-  irregularCheckTime = hitPosZ = curvePower = downForce = cutForce = 0;
+  irregularCheckTime = stillTime = hitPosZ = curvePower = downForce = cutForce = 0;
   modelSpin = boundCutPower = Vec3(0);
   rallyCount = doubleTap = 0;
 
@@ -120,7 +123,7 @@ void BallBase::Update() {
   BallPosUpdateSet();
   if (ZeroBoundCheck()) return;
   NetOverCheck();
-  if (ComeBackCheck() || BallFallCheck()) return;
+  if (ComeBackCheck() || BallFallCheck() || StillCheck()) return;
 
   const bool mayToss = !play && !serveThrow && !gameControllerBase->serveInterval;
   if (mayToss && gameControllerBase->ServerIsPlayer()) ServeToss();
@@ -182,6 +185,27 @@ bool BallBase::ComeBackCheck() {
   const bool hasLanded = play && !noHit;
   if (!hasLanded || hitPosZ * NetSide() <= 0) return false;
   EndUnreturned();
+  return true;
+}
+
+bool BallBase::StillCheck() {
+  if (!play || glm::distance(Position(), stillSpot) > kStillReach) {
+    stillSpot = Position();
+    stillTime = 0;
+    return false;
+  }
+  stillTime += Time::Delta();
+  if (stillTime < kStillSeconds) return false;
+
+  // The rules end a rally on the table, in a fall or in flight, but a ball can also stop on the net's top, or on a
+  // lip or an edge that it meets below the top. As everywhere, a shot that has landed is the hitter's point, and one
+  // that has not is the receiver's.
+  if (!noHit) {
+    EndUnreturned();
+  } else {
+    EndRally(netTouch ? Call::Net : Call::Out);
+    if (operationMonitor) operationMonitor->SpinCheck();
+  }
   return true;
 }
 

@@ -89,6 +89,8 @@ class BallBase : public Component {
   float NetSide() const;
   void NetOverCheck();
   bool ComeBackCheck();
+  /// Ends a rally in which the ball has come to rest where no other rule ends one: on the net, or caught on an edge.
+  bool StillCheck();
   /// Ends a rally in which the last shot landed and was not returned.
   void EndUnreturned();
   bool BallFallCheck();
@@ -107,6 +109,8 @@ class BallBase : public Component {
   float bounceTime = 0;
   bool irregular = false;  ///< It has left something and touched nothing since.
   float irregularCheckTime = 0;
+  Vec3 stillSpot{0};  ///< Where the ball has stayed near for `stillTime`.
+  float stillTime = 0;
   bool noRotate = false;
   Vec3 modelSpin;
 };

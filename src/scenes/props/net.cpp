@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kThickness = 0.01f;
 constexpr float kBounce = 0.1f;
 constexpr float kTape = 0.013f;
 constexpr float kWeave = 0.024f;
@@ -27,12 +26,13 @@ Node& AddBody(Node& net) {
       Texture::Painted([] { return Bitmap::Paint(16, 16, WeaveColor); }, {.repeat = true, .mipmaps = true});
   Node& body = net.AddChild("NetBody");
   body.tag = "Net";
-  auto& collider = body.Add<BoxCollider>(Vec3(kNetLength, kNetHeight, kThickness));
+  auto& collider = body.Add<BoxCollider>(Vec3(kNetLength, kNetHeight, kNetThickness));
   collider.center.y = kNetHeight / 2;
   collider.bounce = kBounce;
 
-  Mesh hems = shapes::Box({kNetLength, kTape, kThickness / 2}).Move({0, kNetHeight - kTape / 2, 0}).Paint(kTapeWhite);
-  hems.Add(shapes::Box({kNetLength, 0.006f, kThickness / 2}).Move({0, 0.003f, 0}).Paint(kCord));
+  Mesh hems =
+      shapes::Box({kNetLength, kTape, kNetThickness / 2}).Move({0, kNetHeight - kTape / 2, 0}).Paint(kTapeWhite);
+  hems.Add(shapes::Box({kNetLength, 0.006f, kNetThickness / 2}).Move({0, 0.003f, 0}).Paint(kCord));
   body.Add<MeshRenderer>(std::move(hems));
 
   Mesh cords = shapes::Quad({kNetLength, kNetHeight - kTape}).Move({0, (kNetHeight - kTape) / 2, 0});
