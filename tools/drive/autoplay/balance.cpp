@@ -36,6 +36,8 @@ void PlayMatch(Driver& driver, Tally& tally) {
 
 std::string Describe(const Share& share) { return fmt::format("{:.0f}% of {}", 100 * share.Fraction(), share.all); }
 
+}  // namespace
+
 std::string Describe(const Tally::Side& side) {
   std::string text = "reaches " + Describe(side.reached) + "; lands";
   for (const auto& [kind, share] : side.shots) text += fmt::format(" {} {},", kind, Describe(share));
@@ -46,8 +48,6 @@ std::string Describe(const Tally::Side& side) {
   text.pop_back();
   return text;
 }
-
-}  // namespace
 
 Tally PlayForBalance(Driver& driver, int opponent, int points) {
   if (!Autoplayer::On(true)) throw DriveError("autoplay is off");

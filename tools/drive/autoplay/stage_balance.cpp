@@ -7,6 +7,7 @@
 #include "data/save_data.h"
 #include "data/server_save.h"
 #include "drive/autoplay/autoplayer.h"
+#include "drive/autoplay/tally.h"
 #include "drive/driver.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
@@ -33,11 +34,16 @@ std::string_view TableName(const StageMst& stage) {
   return kTableNames.at(stage.stageType == StageMst::StageType::GimmickStage ? stage.stageNumber : 0);
 }
 
-StageMatch PlayStageMatch(Driver& driver, const StageMst& stage) {
+StageMatch PlayStageMatch(Driver& driver, const StageMst& stage, Tally* shots, std::optional<int> table) {
   StageCourse::Start(stage.stageID + 1);
+  if (table) {
+    PlayGameController::GimmickNumber = *table;
+    PlayGameController::GimmickGame = *table != 0;
+  }
   driver.AwaitScene();
   driver.Run("tap EndAction");
   if (stage.stageID == 0) driver.Run("tap CloseStageTutorialDialog");
+  if (shots) Scenes::Root().AddChild("Scorer").Add<Scorer>(*shots);
   const PlayGameController& match = *Scenes::Root().FindBelow<PlayGameController>();
   const PointManagerBase& score = *match.pointManager;
   // Read off the scoreboard, as a player would see that the game does not end.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 class Driver;
 struct StageMst;
+struct Tally;
 
 /// How one match of a stage went.
 struct StageMatch {
@@ -17,8 +19,10 @@ struct StageMatch {
 };
 
 /// Starts the stage and plays it, by whatever plays from now on, until it is won or lost or a game of it turns out to
-/// be endless.
-StageMatch PlayStageMatch(Driver& driver, const StageMst& stage);
+/// be endless. Where `shots` is given, each side's shots are written into it as well; where `table` is, the match is
+/// played on that table (a gimmick number, 0 for the plain one) in place of the stage's own.
+StageMatch PlayStageMatch(Driver& driver, const StageMst& stage, Tally* shots = nullptr,
+                          std::optional<int> table = std::nullopt);
 
 /// "plain", or the name of the stage's gimmick table.
 std::string_view TableName(const StageMst& stage);
