@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "engine/physics/rigid_body.h"
+#include "menus/challenge/challenge_select_manager.h"
 #include "menus/level/level_select_manager.h"
 #include "support/practice_court.h"
 
@@ -132,6 +134,39 @@ TEST(MatchCamera, GlidesIntoTheLineOfAWideShotAndComesBack) {
   camera.MoveCheck({{0, 1, 2}, {0, 0.1f, 0}, {0, 6, 0}});
   RunSeconds(1);
   EXPECT_EQ(eye.Position(), CourtValues::kCameraBase);
+}
+
+/// A rally in which the player's shot comes down on the computer's half that far to the side and rises towards its end,
+/// where the computer stands in its way, fresh; answers whether the computer's return then came down on the player's
+/// half.
+bool ReturnLands(PracticeCourt& practice, float x) {
+  EnemyRacket& enemy = practice.court.enemy;
+  practice.NewRally(true);
+  practice.ball.Hit({0, -2.5f, 2.5f});
+  EXPECT_TRUE(RunUntil([&] { return practice.ball.Position().z > 0; }));
+  practice.umpire.serve = practice.umpire.playerShot = true;
+  enemy.stamina = enemy.maxStamina;
+  enemy.GetNode().SetPosition({x, enemy.startRacketPosition.y, 1.75f});
+  practice.ball.GetNode().SetPosition({x, 0.9f, 0.6f});
+  practice.ball.myRD->SetVelocity({0, -1, 5});
+  const int landings = practice.umpire.landings;
+  EXPECT_TRUE(RunUntil([&] { return practice.umpire.landings > landings; })) << "the shot to the computer lands";
+  EXPECT_TRUE(RunUntil([&] { return practice.ball.rallyEnd || practice.ball.Position().z < 0; })) << "it is returned";
+  EXPECT_TRUE(RunUntil([&] { return practice.ball.rallyEnd || practice.umpire.landings > landings + 1; }));
+  return !practice.ball.rallyEnd;
+}
+
+/// Its aim on that table leaves room for a fast return, struck from as far right as the table reaches, to come down
+/// short of where it aims.
+TEST(Opponent, OnTheForeHoleTableItsReturnsFromFarOutComeDownClearOfThePlayersMissingCorner) {
+  for (const int opponent : {60, 199}) {  // Fond of the far sides, and of fast shots.
+    PracticeCourt practice(opponent, ChallengeSelectManager::ForeHole);
+    for (const float x : {0.3f, 0.5f, 0.7f, kTableTop.Max().x}) {
+      for (int rally = 0; rally < 20; ++rally) {
+        EXPECT_TRUE(ReturnLands(practice, x)) << "opponent " << opponent << " at " << x << ", rally " << rally;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -24,7 +24,11 @@ namespace {
 /// The computer keeps its returns between the two side holes of the player's half, which begin 0.29 from the centre
 /// line: wherever along the table a return comes down, it misses them.
 constexpr float kHoleAim = 0.2f;
-constexpr float kForeHoleAimRight = 0.3f;
+/// The computer keeps its returns off the player's missing corner, which begins 0.4 right of the centre line. Its aim
+/// sets a return's sideways speed, not where the return comes down: that is part of the way from where it was struck
+/// towards its aim, and a fast one comes down nearer where it was struck. A fast return struck from the table's right
+/// edge comes down clear of the hole only if it aims this far left of the centre line.
+constexpr float kForeHoleAimRight = -0.2f;
 /// The computer keeps its returns to the flat lane between the banks, with room for their curve. In a stage the view
 /// over this table stays still, and where the player meets the ball it shows little more than the table's width: a
 /// return sent along a bank drifts off the screen before the racket can be put under it. The banks are the player's
