@@ -17,6 +17,7 @@
 #include "engine/scene/scenes.h"
 #include "online/settings/general_controller.h"
 #include "online/transfer/user_save_data.h"
+#include "support/online_player.h"
 #include "support/test_server.h"
 
 // Replies as a broken or hostile server sends them, seeded: numbers changed, members dropped or nulled, numbers beyond
@@ -94,23 +95,8 @@ struct Counts {
   }
 };
 
-class ReplyFuzz : public testing::Test {
+class ReplyFuzz : public OnlinePlayer {
  protected:
-  ReplyFuzz() {
-    SaveData::GenerateId = "me";
-    SaveData::TutorialPlay = 1;
-    SaveData::AppRateFlg = 1;
-    SaveData::LoginBonusGetDate = "2026-01-15 01:00:00";
-  }
-
-  static DriverOptions Against(const TestServer& server) {
-    DriverOptions options;
-    options.server = server.Url();
-    return options;
-  }
-
-  TestServer server;
-  Driver driver{Against(server)};
   RandomSource random{27};
 };
 

@@ -18,26 +18,14 @@
 #include "online/settings/general_controller.h"
 #include "shell/navigation/scene_change.h"
 #include "shell/review/second_rate_dialog.h"
+#include "support/online_player.h"
 #include "support/test_server.h"
 
 namespace {
 
-/// A registered player, past the tutorial, who has had today's bonus.
-class TitleServices : public testing::Test {
+/// The title's services, for a player who has had today's bonus.
+class TitleServices : public OnlinePlayer {
  protected:
-  TitleServices() {
-    SaveData::GenerateId = "me";
-    SaveData::TutorialPlay = 1;
-    SaveData::AppRateFlg = 1;
-    SaveData::LoginBonusGetDate = "2026-01-15 01:00:00";
-  }
-
-  static DriverOptions Against(const TestServer& server) {
-    DriverOptions options;
-    options.server = server.Url();
-    return options;
-  }
-
   void Boot() {
     driver.Boot();
     FinishRequests();
@@ -47,9 +35,6 @@ class TitleServices : public testing::Test {
     Scenes::Load(scene);
     driver.Wait(0.05);
   }
-
-  TestServer server;
-  Driver driver{Against(server)};
 };
 
 TEST_F(TitleServices, SettingsApplyInOrderAndNonsenseIsIgnored) {
