@@ -170,11 +170,10 @@ float BallBase::NetSide() const {
 }
 
 void BallBase::NetOverCheck() {
-  if (hitPosZ == 0) {
-    netOver = true;
-  } else if (swingingNet) {
-    netOver = hitPosZ * NetSide() < 0;  // A ball that rebounds to the hitter's side is no longer over.
-  } else if (hitPosZ * NetSide() < 0) {
+  const bool isOver = hitPosZ == 0 || hitPosZ * NetSide() < 0;
+  if (swingingNet && hitPosZ != 0) {
+    netOver = isOver;  // A ball that rebounds to the hitter's side is no longer over.
+  } else if (isOver) {
     netOver = true;
   }
 }
