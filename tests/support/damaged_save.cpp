@@ -79,7 +79,7 @@ std::string BytesOf(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void OpenFinishedFile(const fs::path& file, std::size_t pageSize) {
+void WriteFinishedFile(const fs::path& file, std::size_t pageSize, const std::function<void()>& more) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
   const int result = sqlite3_exec(db, fmt::format("PRAGMA page_size = {}; PRAGMA user_version = 0", pageSize).c_str(),
@@ -94,6 +94,9 @@ void OpenFinishedFile(const fs::path& file, std::size_t pageSize) {
     notes += fmt::format("{{\"line\": {}, \"seen\": false}}\n", line);
   }
   Store::SetText("UpdateNotesSave", notes);
+  if (more) more();
+  if (!Store::Commit()) throw std::runtime_error("cannot write the fixture");
+  Store::Close();
 }
 
 void WriteValues(const fs::path& file, const Store::Values& values) {

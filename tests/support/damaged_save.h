@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -23,10 +24,10 @@ PageMap MapPages(const std::filesystem::path& file);
 
 std::string BytesOf(const std::filesystem::path& file);
 
-/// Starts a store file with pages of that size and puts into the store what a player who has finished the course has,
-/// with an ad list that fills every spot and a long text that goes on in overflow pages. The store stays open, with
-/// nothing committed yet.
-void OpenFinishedFile(const std::filesystem::path& file, std::size_t pageSize);
+/// Writes a store file with pages of that size that holds what a player who has finished the course has, with an ad
+/// list that fills every spot and a long text that goes on in overflow pages, and whatever `more` puts into the store
+/// before the commit. The store is closed after.
+void WriteFinishedFile(const std::filesystem::path& file, std::size_t pageSize, const std::function<void()>& more = {});
 
 /// Puts the values into a fresh store file, as the store writes them.
 void WriteValues(const std::filesystem::path& file, const Store::Values& values);

@@ -66,9 +66,7 @@ const Save& Clean(std::size_t pageSize) {
   if (made.contains(pageSize)) return made.at(pageSize);
   const TempFolder folder;
   const fs::path file = folder / "save.db";
-  OpenFinishedFile(file, pageSize);
-  if (!Store::Commit()) throw std::runtime_error("cannot write the fixture");
-  Store::Close();
+  WriteFinishedFile(file, pageSize);
   Save& save = made[pageSize] = {pageSize, BytesOf(file), StoreFile(file).ReadAll(), MapPages(file), {}};
   for (const auto& [key, value] : save.whole) save.extents[key] = ExtentOf(save, key);
   return save;

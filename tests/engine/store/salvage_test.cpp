@@ -54,10 +54,9 @@ const Fixture& Finished(std::size_t pageSize) {
   if (made.contains(pageSize)) return made.at(pageSize);
   const TempFolder folder;
   const fs::path file = folder / "save.db";
-  OpenFinishedFile(file, pageSize);
-  for (int i = 0; i < 1000; ++i) Store::SetInt(fmt::format("GoneSave{}", i), i);
-  if (!Store::Commit()) throw std::runtime_error("cannot write the fixture");
-  Store::Close();
+  WriteFinishedFile(file, pageSize, [] {
+    for (int i = 0; i < 1000; ++i) Store::SetInt(fmt::format("GoneSave{}", i), i);
+  });
   // The digests of the rows go too, and the mark of a file written with freed space zeroed, as an older version would
   // have left the file.
   Run(file,
