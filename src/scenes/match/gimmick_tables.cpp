@@ -7,6 +7,7 @@
 #include "match/flow/game_controller_base.h"
 #include "match/gimmicks/edge_setting.h"
 #include "match/gimmicks/fall_out.h"
+#include "match/gimmicks/hole_clearance.h"
 #include "match/gimmicks/move_table.h"
 #include "match/gimmicks/net_rotate.h"
 #include "match/gimmicks/obstacle.h"
@@ -24,11 +25,9 @@ namespace {
 /// The computer keeps its returns between the two side holes of the player's half, which begin 0.29 from the centre
 /// line: wherever along the table a return comes down, it misses them.
 constexpr float kHoleAim = 0.2f;
-/// The computer keeps its returns off the player's missing corner, which begins 0.4 right of the centre line. Its aim
-/// sets a return's sideways speed, not where the return comes down: that is part of the way from where it was struck
-/// towards its aim, and a fast one comes down nearer where it was struck. A fast return struck from the table's right
-/// edge comes down clear of the hole only if it aims this far left of the centre line.
-constexpr float kForeHoleAimRight = -0.2f;
+/// The computer keeps its returns off the player's missing corner, which begins 0.4 right of the centre line: they come
+/// down left of this lane's edge, and it aims no further right than the window's.
+constexpr float kForeHoleLane = 0.35f, kForeHoleAimRight = 0.3f;
 /// The computer keeps its returns to the flat lane between the banks, with room for their curve. In a stage the view
 /// over this table stays still, and where the player meets the ball it shows little more than the table's width: a
 /// return sent along a bank drifts off the screen before the racket can be put under it. The banks are the player's
@@ -91,7 +90,14 @@ Node& BuildSlide(Node& parent, const GimmickLinks& links) {
 }
 
 Node& BuildForeHole(Node& parent, const GimmickLinks& links) {
-  return NarrowAim(AddForeHoleTable(parent), links, EnemyAI::kPlainAimSide, kForeHoleAimRight);
+  Node& table = AddForeHoleTable(parent);
+  auto& clearance = table.Add<HoleClearance>();
+  clearance.enemy = AiOf(links);
+  clearance.ball = links.ball;
+  clearance.left = EnemyAI::kPlainAimSide;
+  clearance.right = kForeHoleAimRight;
+  clearance.laneRight = kForeHoleLane;
+  return table;
 }
 
 Node& BuildSlope(Node& parent, const GimmickLinks& links) {
