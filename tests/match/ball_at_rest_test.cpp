@@ -154,8 +154,8 @@ TEST(BallAtRest, ABallCaughtInEachTablesOddPlacesEndsTheRally) {
   const float r = CourtValues::kBallRadius;
   const Vec2 toHole = glm::normalize(Vec2(1, -1));
   const Lip lips[] = {
-      {"the lip of a hole, on a rim", Hole, Vec2(0.48f, -0.9f) - 0.19f * toHole, toHole},
-      {"the lip of the hole by the net", Hole, {0, -0.16f}, {0, -1}},
+      {"the lip of a hole, on a rim", Hole, Vec2(0.45f, -0.3f) - 0.15f * toHole, toHole},
+      {"the near lip of the middle hole", Hole, {0, -0.32f}, {0, -1}},
       {"the fore-hole's long wall", ForeHole, {0.4f, -0.9f}, {1, 0}},
       {"the fore-hole's wall by the net", ForeHole, {0.6f, -0.4f}, {0, -1}},
       {"the fore-hole's inner corner", ForeHole, {0.4f, -0.4f}, glm::normalize(Vec2(1, -1))},

@@ -63,23 +63,26 @@ struct TrickCourt : PracticeCourt {
 
 TEST(GimmickBounce, TheBallFallsThroughARoundHoleAndBouncesRightBesideIt) {
   TrickCourt table(Hole);
-  EXPECT_FALSE(table.LandsAt(0.48f, 0.9f));
-  EXPECT_EQ(table.Call(), "out");
-  EXPECT_FALSE(table.LandsAt(0.48f + 0.11f, 0.9f + 0.11f));
-  EXPECT_TRUE(table.LandsAt(0.48f + 0.16f, 0.9f + 0.16f));
-  EXPECT_TRUE(table.LandsAt(0, 0.9f));
+  for (const Vec2& hole : {Vec2(-0.45f, 0.3f), Vec2(0.45f, 0.3f), Vec2(0, 0.42f)}) {
+    EXPECT_FALSE(table.LandsAt(hole.x, hole.y)) << hole.x;
+    EXPECT_EQ(table.Call(), "out") << hole.x;
+  }
+  EXPECT_FALSE(table.LandsAt(0.45f + 0.08f, 0.3f + 0.08f));
+  EXPECT_TRUE(table.LandsAt(0.45f + 0.13f, 0.3f + 0.13f));
+  EXPECT_TRUE(table.LandsAt(0.225f, 0.3f)) << "between two holes";
+  EXPECT_TRUE(table.LandsAt(0, 0.25f)) << "in front of the middle hole";
+  EXPECT_TRUE(table.LandsAt(0.45f, 0.9f));
 }
 
-TEST(GimmickBounce, TheComputerAimsClearOfTheHolesAlsoAtAPlayerWhoStandsBesideOne) {
+TEST(GimmickBounce, TheComputerAimsAsWideAsOnAPlainTableAndItsReturnsComeDownBeyondTheHoles) {
   TrickCourt table(Hole);
   const float right = table.ai.AimSidePositionRight, left = -table.ai.AimSidePositionLeft;
-  // Its returns come down anywhere from the middle of the player's half to its end.
-  for (float z = -1.3f; z <= -0.5f; z += 0.05f) {
-    for (const float x : {left - 0.05f, right + 0.05f}) EXPECT_TRUE(IsTable(x, z)) << x << " " << z;
+  EXPECT_EQ(right, EnemyAI::kPlainAimSide);
+  EXPECT_EQ(left, -EnemyAI::kPlainAimSide);
+  // A rally's drives and smashes come down anywhere from 0.55 from the net to the table's end.
+  for (float z = -1.3f; z <= -0.55f; z += 0.05f) {
+    for (float x = left - 0.05f; x <= right + 0.05f; x += 0.05f) EXPECT_TRUE(IsTable(x, z)) << x << " " << z;
   }
-  const Vec3 besideAHole(0.48f, 0.95f, -1.9f);
-  const Vec3 aim = table.ai.AimHit({0, 2, -3}, {0, 1, 1.9f}, besideAHole, EnemyMst::EnemyStyle::AimPlayer);
-  EXPECT_FLOAT_EQ(aim.x, right);
 }
 
 TEST(GimmickBounce, ABallThatMeetsTheSideOfTheTableBelowItsTopIsOut) {
@@ -231,7 +234,7 @@ TEST(GimmickBounce, AShotThatComesBackOverTheNetIsTheHittersPointAndNotPlayedAga
     int table;
     Vec3 place, speed;
   } cases[] = {
-      {"the hole by the net", Hole, {0, 0.827f, 0.41f}, {0, -2, 3.4f}},
+      {"the middle hole", Hole, {0, 0.827f, 0.45f}, {0, -2, 3.4f}},
       {"the gap of a fallen tile", FallOut, {0, 0.827f, 0.272f}, {0, -2, 3.4f}},
       {"a dome, after a low bounce", Hit, {0.4f, 0.81f, 0.08f}, {0, -0.6f, 2.5f}},
   };

@@ -169,4 +169,19 @@ TEST(Opponent, OnTheForeHoleTableItsReturnsFromFarOutComeDownClearOfThePlayersMi
   }
 }
 
+/// Its returns from far out to either side, fast ones among them, come down beyond the holes of the player's half.
+TEST(Opponent, OnTheHoleTableItsReturnsFromFarOutComeDownClearOfThePlayersHoles) {
+  for (const int opponent : {60, 199}) {
+    PracticeCourt practice(opponent, ChallengeSelectManager::Hole);
+    for (const float x : {0.3f, 0.5f, 0.7f, kTableTop.Max().x}) {
+      for (const float side : {-1.f, 1.f}) {
+        for (int rally = 0; rally < 20; ++rally) {
+          EXPECT_TRUE(ReturnLands(practice, side * x))
+              << "opponent " << opponent << " at " << side * x << ", rally " << rally;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

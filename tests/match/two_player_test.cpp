@@ -168,8 +168,8 @@ TEST(TwoPlayers, OnTheHoleTableAShotThatComesBackOverTheNetIsTheHittersPoint) {
   game.Boot("OffLineBattle");
   game.Serve(true);
   game.Until([&] { return game.Ball().Position().z > 0; }, 5, "the serve did not cross");
-  // Player 1's shot meets the far lip of the hole by the net and comes back to where the racket is held.
-  game.Ball().GetNode().SetPosition({0, 0.827f, 0.41f});
+  // Player 1's shot meets the far lip of the middle hole and comes back to where the racket is held.
+  game.Ball().GetNode().SetPosition({0, 0.827f, 0.45f});
   game.Ball().myRD->SetVelocity({0, -2, 3.4f});
   game.Finger(true, Kind::Down, {0, -0.8f});
   game.Until([&] { return game.Ball().rallyEnd; }, 5, "the rally did not end");

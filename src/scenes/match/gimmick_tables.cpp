@@ -22,9 +22,6 @@
 namespace {
 
 // These decide how each table plays: run scripts/balance after changing any.
-/// The computer keeps its returns between the two side holes of the player's half, which begin 0.29 from the centre
-/// line: wherever along the table a return comes down, it misses them.
-constexpr float kHoleAim = 0.2f;
 /// The computer keeps its returns off the player's missing corner, which begins 0.4 right of the centre line: they come
 /// down left of this lane's edge, and it aims no further right than the window's.
 constexpr float kForeHoleLane = 0.35f, kForeHoleAimRight = 0.3f;
@@ -65,9 +62,9 @@ void AddAimGuide(Node& parent, float z, const GimmickLinks& links) {
   point.Add<Guide>().enemy = AiOf(links);
 }
 
-Node& BuildHole(Node& parent, const GimmickLinks& links) {
-  return NarrowAim(AddHoleTable(parent), links, kHoleAim, kHoleAim);
-}
+/// The computer aims as wide as on a plain table: its returns come down beyond the holes, which lie by the net. A
+/// window narrow enough to keep them off holes further back would leave them easy to reach.
+Node& BuildHole(Node& parent, const GimmickLinks&) { return AddHoleTable(parent); }
 
 Node& BuildSlide(Node& parent, const GimmickLinks& links) {
   const SplitTable table = AddSplitTable(parent);

@@ -18,7 +18,12 @@ struct Hole {
   Rect Square() const { return Rect::Around(center, Vec2(2 * radius)); }
 };
 
-constexpr Hole kFarHoles[] = {{{-0.48f, 0.9f}, 0.19f}, {{0.48f, 0.9f}, 0.19f}, {{0, 0.32f}, 0.16f}};
+/// The holes lie by the net, where short balls and blocks come down, and short of where a rally's drives and smashes
+/// do (from about 0.5 from the net). Holes further back would lie where the computer's returns land, and it cannot
+/// place a return around them: its aim sets a return's sideways speed, so a fast one struck from far out comes down
+/// near its own side wherever it aims. The middle one is small and set back from where its return of a high ball down
+/// the middle, flattened, comes down (about 0.27 from the net).
+constexpr Hole kFarHoles[] = {{{-0.45f, 0.3f}, 0.15f}, {{0.45f, 0.3f}, 0.15f}, {{0, 0.42f}, 0.1f}};
 constexpr int kHoleSides = 32;
 constexpr float kCollarWidth = 0.028f;
 
