@@ -22,8 +22,9 @@ namespace {
 /// Far more than the longest match lasts, in seconds of game time.
 constexpr double kLongestMatch = 3600;
 /// Rounds of deuce after which a game has gone on far longer than any played out would: at each of them both sides
-/// have lost a point that they served, or both have won one.
-constexpr int kLongestDeuce = 10;
+/// have lost a point that they served, or both have won one. A racket left resting never returns a serve and wins up
+/// to four in five of its own, so that its games at deuce may go ten rounds once in ten; forty, once in seven thousand.
+constexpr int kLongestDeuce = 40;
 
 int Shown(const Ref<Label>& score) { return std::stoi(score->GetText()); }
 
