@@ -10,12 +10,13 @@ namespace {
 /// The fastest return comes down this share of the way from where it was struck towards its aim.
 constexpr float kFastestShare = 0.43f;
 
-}  // namespace
-
-float HoleClearance::Reach(float window, float lane, float x) {
+/// The furthest aim towards one side, by the window on that side, for a ball struck at `x` on that side's axis.
+float Reach(float window, float lane, float x) {
   if (x <= lane) return window;
   return std::min(window, x - (x - lane) / kFastestShare);
 }
+
+}  // namespace
 
 void HoleClearance::OnEnable() {
   if (!enemy || !ball) SetEnabled(false);

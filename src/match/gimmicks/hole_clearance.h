@@ -22,9 +22,6 @@ class HoleClearance : public Component {
   /// Returns come down clear of the holes between x = -`laneLeft` and `laneRight`; `kOpen` where no hole lies.
   float laneLeft = kOpen, laneRight = kOpen;
 
-  /// The furthest aim towards one side, by the window on that side, for a ball struck at `x` on that side's axis.
-  static float Reach(float window, float lane, float x);
-
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
