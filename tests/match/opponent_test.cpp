@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
@@ -156,28 +157,22 @@ bool ReturnLands(PracticeCourt& practice, float x) {
   return !practice.ball.rallyEnd;
 }
 
-/// Its aim on that table leaves room for a fast return, struck from as far right as the table reaches, to come down
-/// short of where it aims.
-TEST(Opponent, OnTheForeHoleTableItsReturnsFromFarOutComeDownClearOfThePlayersMissingCorner) {
-  for (const int opponent : {60, 199}) {  // Fond of the far sides, and of fast shots.
-    PracticeCourt practice(opponent, ChallengeSelectManager::ForeHole);
-    for (const float x : {0.3f, 0.5f, 0.7f, kTableTop.Max().x}) {
-      for (int rally = 0; rally < 20; ++rally) {
-        EXPECT_TRUE(ReturnLands(practice, x)) << "opponent " << opponent << " at " << x << ", rally " << rally;
-      }
-    }
-  }
-}
-
-/// Its returns from far out to either side, fast ones among them, come down beyond the holes of the player's half.
-TEST(Opponent, OnTheHoleTableItsReturnsFromFarOutComeDownClearOfThePlayersHoles) {
-  for (const int opponent : {60, 199}) {
-    PracticeCourt practice(opponent, ChallengeSelectManager::Hole);
-    for (const float x : {0.3f, 0.5f, 0.7f, kTableTop.Max().x}) {
-      for (const float side : {-1.f, 1.f}) {
-        for (int rally = 0; rally < 20; ++rally) {
-          EXPECT_TRUE(ReturnLands(practice, side * x))
-              << "opponent " << opponent << " at " << side * x << ", rally " << rally;
+/// Its returns struck from far out, fast ones among them, come down clear of the gaps in the player's half: on the
+/// fore-hole table from the side of the missing corner, on the hole table from either side.
+TEST(Opponent, OnTheHoledTablesItsReturnsFromFarOutComeDownClearOfThePlayersGaps) {
+  const struct {
+    int table;
+    std::vector<float> sides;
+  } tables[] = {{ChallengeSelectManager::ForeHole, {1}}, {ChallengeSelectManager::Hole, {-1, 1}}};
+  for (const auto& [table, sides] : tables) {
+    for (const int opponent : {60, 199}) {  // Fond of the far sides, and of fast shots.
+      PracticeCourt practice(opponent, table);
+      for (const float x : {0.3f, 0.5f, 0.7f, kTableTop.Max().x}) {
+        for (const float side : sides) {
+          for (int rally = 0; rally < 20; ++rally) {
+            EXPECT_TRUE(ReturnLands(practice, side * x))
+                << "table " << table << ", opponent " << opponent << " at " << side * x << ", rally " << rally;
+          }
         }
       }
     }

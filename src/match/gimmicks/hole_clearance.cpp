@@ -10,12 +10,6 @@ namespace {
 /// The fastest return comes down this share of the way from where it was struck towards its aim.
 constexpr float kFastestShare = 0.43f;
 
-/// The furthest aim towards one side, by the window on that side, for a ball struck at `x` on that side's axis.
-float Reach(float window, float lane, float x) {
-  if (x <= lane) return window;
-  return std::min(window, x - (x - lane) / kFastestShare);
-}
-
 }  // namespace
 
 void HoleClearance::OnEnable() {
@@ -27,8 +21,10 @@ void HoleClearance::OnDisable() {
 }
 
 void HoleClearance::Update() {
-  // Where no aim is clear, the window shrinks to its far edge rather than turn inside out.
+  // From right of the lane, a return that aims this far left comes down in it however fast it flies. The window never
+  // turns inside out.
   const float x = ball->Position().x;
-  enemy->AimSidePositionRight = std::max(Reach(right, laneRight, x), -left);
-  enemy->AimSidePositionLeft = std::max(Reach(left, laneLeft, -x), -right);
+  const float reach = x <= lane ? right : std::min(right, x - (x - lane) / kFastestShare);
+  enemy->AimSidePositionRight = std::max(reach, -left);
+  enemy->AimSidePositionLeft = left;
 }

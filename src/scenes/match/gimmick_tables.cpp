@@ -93,7 +93,7 @@ Node& BuildForeHole(Node& parent, const GimmickLinks& links) {
   clearance.ball = links.ball;
   clearance.left = EnemyAI::kPlainAimSide;
   clearance.right = kForeHoleAimRight;
-  clearance.laneRight = kForeHoleLane;
+  clearance.lane = kForeHoleLane;
   return table;
 }
 
