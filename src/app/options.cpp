@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 
 namespace {
@@ -34,15 +35,26 @@ void Options::AddTo(CLI::App& commandLine) {
   commandLine.add_flag("--offline", offline, "Talk to no server at all")->excludes(serverOption);
 }
 
-int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<void()>& program) {
+int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<void()>& program,
+               const std::function<void(const std::exception&)>& tell) {
   try {
     commandLine.parse(argc, argv);
-    program();
-    return 0;
   } catch (const CLI::Success& help) {
     return commandLine.exit(help);
-  } catch (const std::exception& error) {
+  } catch (const CLI::ParseError& error) {
     fmt::print(stderr, "{}: {}\n", commandLine.get_name(), error.what());
-    return dynamic_cast<const CLI::ParseError*>(&error) ? 2 : 1;
+    return 2;
+  }
+  try {
+    program();
+    return 0;
+  } catch (const std::exception& error) {
+    Log::Error("{}: {}", commandLine.get_name(), error.what());
+    try {
+      if (tell) tell(error);
+    } catch (const std::exception& untold) {
+      Log::Warn("No window can say it: {}", untold.what());
+    }
+    return 1;
   }
 }

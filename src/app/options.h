@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <optional>
@@ -21,4 +22,7 @@ struct Options {
 };
 
 /// Parses the command line and runs `program`. Whatever goes wrong becomes one line on stderr and a failing status.
-int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<void()>& program);
+/// What goes wrong in `program` is that line in the log, and so in the profile's log once one is open, and is then
+/// handed to `tell`, if given, to tell the player.
+int RunProgram(CLI::App& commandLine, int argc, char** argv, const std::function<void()>& program,
+               const std::function<void(const std::exception&)>& tell = {});

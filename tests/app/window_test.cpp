@@ -72,10 +72,27 @@ class RealWindow : public testing::Test {
   }
 
   /// Runs xdotool commands, in which %1 is the game's window.
-  std::optional<int> XDo(const std::string& commands) {
-    std::vector<std::string> words{"xdotool", "search", "--onlyvisible", "--name", "Brimtide"};
+  std::optional<int> XDo(const std::string& commands, bool inGame = true) {
+    std::vector<std::string> words{"xdotool"};
+    if (inGame) words.insert(words.end(), {"search", "--onlyvisible", "--name", "Brimtide"});
     for (const std::string_view word : Split(commands, " ")) words.emplace_back(word);
     return Process(words, folder / "xdotool.txt", {display}).Wait();
+  }
+
+  /// The id of the window named `title` that `program` shows, once it shows it.
+  std::string NoticeWindow(const std::string& title, Process& program) {
+    std::string id;
+    EXPECT_TRUE(Eventually([&] {
+      Process windows({"xwininfo", "-root", "-tree"}, folder / "windows.txt", {display});
+      windows.Wait();
+      const std::string tree = windows.Output();
+      if (const auto at = tree.find("\"" + title + "\""); at != std::string::npos) {
+        const auto start = tree.rfind("0x", at);
+        id = tree.substr(start, tree.find(' ', start) - start);
+      }
+      return !id.empty() || program.Status();
+    })) << program.Output();
+    return id;
   }
 
   /// Escape opens the exit dialog, and a click on its button ends the game.
@@ -109,21 +126,10 @@ TEST_F(RealWindow, RefusesASecondGameOnItsProfileAndSavesWhenToldToStop) {
   ASSERT_NO_FATAL_FAILURE(StartGame());
   Process second({BuiltProgram("brimtide"), "--profile", folder / "profile"}, folder / "second.txt",
                  {display, "LC_ALL=C.UTF-8"});
-  // It says so in a window of its own, which xdotool cannot find by its name, and ends once the player has read it.
-  std::string box;
-  EXPECT_TRUE(Eventually([&] {
-    Process windows({"xwininfo", "-root", "-tree"}, folder / "windows.txt", {display});
-    windows.Wait();
-    const std::string tree = windows.Output();
-    const auto at = tree.find("\"The game is already running\"");
-    if (at != std::string::npos) {
-      const auto id = tree.rfind("0x", at);
-      box = tree.substr(id, tree.find(' ', id) - id);
-    }
-    return !box.empty() || second.Status();
-  }));
+  // It says so in a window of its own, and ends once the player has read it.
+  const std::string notice = NoticeWindow("The game is already running", second);
   EXPECT_FALSE(second.Status()) << second.Output();
-  Process({"xdotool", "key", "--window", box, "Return"}, folder / "xdotool.txt", {display}).Wait();
+  XDo("windowfocus " + notice + " key Return", false);
   EXPECT_EQ(second.Wait(), 1);
   EXPECT_THAT(second.Output(), HasSubstr("already"));
 
@@ -131,6 +137,47 @@ TEST_F(RealWindow, RefusesASecondGameOnItsProfileAndSavesWhenToldToStop) {
   EXPECT_EQ(game->Wait(), 0) << game->Output();
   Store::Open(folder / "profile/save.db");
   EXPECT_FALSE(Store::All().empty());
+}
+
+TEST_F(RealWindow, ASecondGameSpeaksTheLanguageChosenInTheRunningGameAndClosesByItsButton) {
+  {
+    Driver driver({{.profile = folder / "profile"}});
+    driver.Run("set LanguageKeySave int 0\n boot\n wait 1");
+    ASSERT_TRUE(Store::Commit());
+  }
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  Process second({BuiltProgram("brimtide"), "--profile", folder / "profile"}, folder / "second.txt",
+                 {display, "LANG=zh_CN.UTF-8", "LC_ALL=", "LANGUAGE="});
+  const std::string notice = NoticeWindow("ゲームは起動中です", second);
+  EXPECT_FALSE(second.Status()) << second.Output();
+  // Its button lies at the foot of the window, in the middle.
+  Process info({"xwininfo", "-id", notice}, folder / "info.txt", {display});
+  info.Wait();
+  const auto height = ParseInt(Split(Split(info.Output(), "Height: ").at(1), "\n")[0]).value();
+  EXPECT_TRUE(Eventually([&] {
+    XDo(fmt::format("mousemove --window {} 200 {} click 1", notice, height - 60), false);
+    return second.Status().has_value();
+  }));
+  EXPECT_EQ(second.Wait(), 1);
+  game->Signal(SIGTERM);
+  EXPECT_EQ(game->Wait(), 0) << game->Output();
+}
+
+TEST_F(RealWindow, ARefusedTextsFileIsInTheProfilesLogAndInAWindowThatEscapeCloses) {
+  const std::string texts = Assets::Read("text/localization.txt");
+  const auto dropPlaceholder = [&](const std::filesystem::path& path) {
+    std::ofstream(path) << ReplaceAll(texts, "| Lv. {0} |", "| Lv. |");
+  };
+  Process game(
+      {GameWithOddAsset(folder / "texts", "text/localization.txt", dropPlaceholder), "--profile", folder / "profile"},
+      folder / "game.txt", {display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none", "LC_ALL=C.UTF-8"});
+  const std::string notice = NoticeWindow("The game cannot run", game);
+  EXPECT_FALSE(game.Status()) << game.Output();
+  std::ifstream log(folder / "profile/log.txt");
+  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(log), {}),
+              testing::ContainsRegex("localization.txt line [0-9]+: the English text of 1043 lacks \\{0\\}"));
+  XDo("windowfocus " + notice + " key Escape", false);
+  EXPECT_EQ(game.Wait(), 1);
 }
 
 TEST_F(RealWindow, StartsOfflineFromATextsFileSavedWithAByteOrderMark) {
@@ -216,10 +263,16 @@ TEST(Launch, WhatCannotWorkEndsWithOneClearLine) {
       {{game, "--offline", "--server", "http://127.0.0.1:9"}, "offscreen", "excludes --offline"},
   };
   for (const auto& [command, videoDriver, reason] : cases) {
+    std::filesystem::remove(folder / "profile/log.txt");
     Process run(command, folder / "out.txt", {"SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=dummy"});
-    EXPECT_THAT(run.Wait(), testing::AnyOf(1, 2)) << reason;
+    const std::optional<int> status = run.Wait();
+    EXPECT_THAT(status, testing::AnyOf(1, 2)) << reason;
     EXPECT_THAT(run.Output(), HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(run.Output(), '\n'), 1) << run.Output();
+    // Once the profile is open, what went wrong is in its log; a command line that fails opens none.
+    std::ifstream log(folder / "profile/log.txt");
+    const std::string logged(std::istreambuf_iterator<char>(log), {});
+    EXPECT_EQ(logged.find(reason) != std::string::npos, status == 1) << reason << ": " << logged;
   }
 }
 

@@ -8,7 +8,6 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/fault.h"
-#include "engine/core/log.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
@@ -94,16 +93,6 @@ Window::~Window() {
   context.reset();
   window.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-void Window::ShowError(const std::string& title, const std::string& message) {
-  // With video running, SDL shows the box through the display's own driver rather than through a helper program that
-  // a desktop may lack.
-  const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
-    Log::Warn("No window can say it: {}", SDL_GetError());
-  }
-  if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::EnsureOffscreen() {

@@ -36,10 +36,6 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
-  /// Tells the player of something that keeps the game from starting, in a window of the system's, and returns once
-  /// it is closed. Without a display it returns at once.
-  static void ShowError(const std::string& title, const std::string& message);
-
   /// Gives this process a context at the screen's present size if it has none: for the driver and for tests.
   static void EnsureOffscreen();
 

@@ -20,7 +20,9 @@ class Profile {
   static void Close();
 
   static const std::filesystem::path& Folder();
-  static std::filesystem::path StorePath() { return Folder() / "save.db"; }
+  static std::filesystem::path StorePath() { return StorePathIn(Folder()); }
+  /// Where the store of the profile in `folder` lies, whoever holds it.
+  static std::filesystem::path StorePathIn(const std::filesystem::path& folder) { return folder / "save.db"; }
   static std::filesystem::path LogPath() { return Folder() / "log.txt"; }
   static std::filesystem::path Files() { return Folder() / "files"; }
   static std::filesystem::path Cache() { return Folder() / "cache"; }

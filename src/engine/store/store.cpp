@@ -221,6 +221,16 @@ void Store::Open(const fs::path& file) {
   Commit();
 }
 
+void Store::Peek(const fs::path& file) {
+  Close();
+  try {
+    state().values = StoreFile(file, StoreFile::Access::LookOnly).ReadAll(std::chrono::milliseconds(0));
+  } catch (const StoreFile::Error& failure) {
+    Log::Info("The save file {} cannot be looked at: {}", file.string(), failure.what());
+  }
+  state().frozen = true;
+}
+
 void Store::Close() { state() = {}; }
 
 void Store::EndFrame() {

@@ -50,6 +50,10 @@ class Store {
   /// damaged: the store holds what it could read of it, writes nothing, and says `Unreadable` until the file reads
   /// again as it did.
   static void Open(const std::filesystem::path& file);
+  /// Holds the values of a file that another run of the game has open, read without locking it, waiting for it or
+  /// writing anything, and keeps every value as it was read: for what a second copy of the game shows before it ends.
+  /// A file that cannot be read whole, as while the other run writes it, leaves the store empty.
+  static void Peek(const std::filesystem::path& file);
   /// Forgets the file and the contents, without committing.
   static void Close();
   /// Commits if `Save` asked for it, or if it is time to try a failed commit again.

@@ -52,9 +52,12 @@ bool RefusesWriters(const std::filesystem::path& path) {
 
 }  // namespace
 
-StoreFile::StoreFile(const std::filesystem::path& path) : path(path), db(nullptr, sqlite3_close) {
+StoreFile::StoreFile(const std::filesystem::path& path, Access access) : path(path), db(nullptr, sqlite3_close) {
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open(path.c_str(), &opened);
+  // The system's file layer that takes no locks.
+  const int result = access == Access::LookOnly
+                         ? sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, "unix-none")
+                         : sqlite3_open(path.c_str(), &opened);
   db.reset(opened);
   if (result != SQLITE_OK) Fail();
 }

@@ -33,8 +33,15 @@ class StoreFile {
     Store::Trouble trouble;
   };
 
-  /// Opens the file, creating it if there is none.
-  explicit StoreFile(const std::filesystem::path& path);
+  enum class Access {
+    Write,
+    /// Reads a file that another program may be writing, without taking a lock, creating a file or writing anything:
+    /// what it reads while the other writes fails its checks.
+    LookOnly,
+  };
+
+  /// Opens the file, creating it if there is none and it is opened to be written.
+  explicit StoreFile(const std::filesystem::path& path, Access access = Access::Write);
 
   /// Every row, once the file has passed its integrity check and the rows are those that the last commit's digests
   /// list. Another program that holds the file is waited for that long.

@@ -16,9 +16,13 @@ Language::LANGUAGE DeviceLanguage() {
 
 }  // namespace
 
-void Language::SetLanguage() {
+Language::LANGUAGE Language::Chosen() {
   const int choice = SaveData::LanguageKey;
-  NowLanguage = choice < 0 ? DeviceLanguage() : static_cast<LANGUAGE>(choice);
+  return choice < 0 ? DeviceLanguage() : static_cast<LANGUAGE>(choice);
+}
+
+void Language::SetLanguage() {
+  NowLanguage = Chosen();
   Fonts::Use(Face(NowLanguage));
   Label::RefreshAll();
   Log::Info("言語設定完了");

@@ -13,7 +13,9 @@ struct Language {
 
   static inline LANGUAGE NowLanguage = Japanese;
 
-  /// Takes the player's stored choice, or else the device's language, and changes every label and the font to it.
+  /// The player's stored choice, or else the device's language.
+  static LANGUAGE Chosen();
+  /// Takes the chosen language, and changes every label and the font to it.
   static void SetLanguage();
 
   /// The face of the typeface in which the language is shown.

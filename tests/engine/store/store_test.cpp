@@ -379,6 +379,57 @@ TEST(Profile, ASecondInstanceIsRefused) {
   Profile::Close();
 }
 
+TEST(StorePeek, ReadsTheSaveOfARunningCopyWithoutWaitingForItOrDisturbingItAndWritesNothing) {
+  const TempFolder folder;
+  const fs::path file = folder / "save.db", journal = file.string() + "-journal";
+  Store::Open(file);
+  Store::SetInt("language", 2);
+  Store::SetText("name", "Aiko");
+  ASSERT_TRUE(Store::Commit());
+  const Store::Values saved = Store::All();
+  Store::Close();
+
+  // The running copy, in the middle of its commits.
+  sqlite3* running = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &running), SQLITE_OK);
+  const auto run = [&](const char* sql) { return sqlite3_exec(running, sql, nullptr, nullptr, nullptr); };
+  ASSERT_EQ(run("BEGIN EXCLUSIVE"), SQLITE_OK);  // A reader that took a lock could not read now.
+  const std::string bytes = BytesOf(file);
+  Store::Peek(file);
+  EXPECT_EQ(Store::All(), saved);
+  Store::SetInt("language", 0);
+  EXPECT_TRUE(Store::Commit());
+  EXPECT_EQ(Store::GetInt("language"), 2);
+  EXPECT_EQ(BytesOf(file), bytes);
+  EXPECT_FALSE(fs::exists(journal));
+  EXPECT_EQ(run("COMMIT"), SQLITE_OK);
+
+  // Halfway through a change, whose journal lies beside the file: what it reads then is either whole or nothing.
+  ASSERT_EQ(run("BEGIN IMMEDIATE"), SQLITE_OK);
+  ASSERT_EQ(run("UPDATE prefs SET value = 'Ben' WHERE key = 'name'"), SQLITE_OK);
+  const std::string journalBytes = BytesOf(journal);
+  Store::Peek(file);
+  EXPECT_TRUE(Store::All().empty() || Store::All() == saved);
+  EXPECT_EQ(BytesOf(journal), journalBytes);
+  EXPECT_EQ(run("COMMIT"), SQLITE_OK);
+  sqlite3_stmt* name = nullptr;
+  sqlite3_prepare_v2(running, "SELECT value FROM prefs WHERE key = 'name'", -1, &name, nullptr);
+  ASSERT_EQ(sqlite3_step(name), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(name, 0)), "Ben");
+  sqlite3_finalize(name);
+  sqlite3_close(running);
+
+  // A file that is not there, or not a save, leaves it empty, and nothing is made or set aside.
+  std::ofstream(folder / "junk.db") << std::string(3 * kPageSize, 'x');
+  for (const fs::path& unreadable : {folder / "none.db", folder / "junk.db"}) {
+    Store::Peek(unreadable);
+    EXPECT_TRUE(Store::All().empty()) << unreadable;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / ""), fs::directory_iterator()), 2);
+  EXPECT_EQ(BytesOf(folder / "junk.db"), std::string(3 * kPageSize, 'x'));
+  Store::Close();
+}
+
 TEST(Profile, DeletingItsFilesFollowsNoLinkAndSparesTheSave) {
   const TempFolder folder;
   fs::create_directory(folder / "outside");
