@@ -24,6 +24,10 @@ Notice::Look Look() {
 
 Notice GameAlreadyRunningNotice(const std::filesystem::path& folder) {
   Store::Peek(Profile::StorePathIn(folder));
+  return GameAlreadyRunningNotice();
+}
+
+Notice GameAlreadyRunningNotice() {
   Language::NowLanguage = Language::Chosen();
   return {{Text::GameAlreadyRunningTitle(), Text::GameAlreadyRunning(), Text::Ok()},
           Language::Face(Language::NowLanguage),

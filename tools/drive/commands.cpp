@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "app/notices.h"
 #include "drive/autoplay/autoplayer.h"
 #include "drive/autoplay/balance.h"
 #include "drive/autoplay/drill_balance.h"
@@ -75,6 +76,15 @@ class Words {
  private:
   std::string_view rest;
 };
+
+/// A notice that the game shows before it can play: one for a second copy on the profile, or one that says what keeps
+/// the game from running, in the words that follow.
+void SaveNotice(Driver&, Words& words) {
+  const bool running = words.NextOf<bool>({{"running", true}, {"cannot-run", false}});
+  const std::string file = words.Next();
+  const Notice notice = running ? GameAlreadyRunningNotice() : CannotRunNotice(words.Rest());
+  notice.Draw(1).SavePng(file);
+}
 
 std::string Stored(const std::string& key) {
   const auto found = Store::All().find(key);
@@ -288,6 +298,7 @@ const std::map<std::string, Command> kCommands = {
     {"expect-text", ExpectText},
     {"ui", DescribeScreen},
     {"shot", [](Driver&, Words& words) { Renderer::Capture().SavePng(words.Rest()); }},
+    {"notice", SaveNotice},
     {"measure",
      [](Driver& driver, Words& words) { *driver.answers << Measure(driver, words.NextNumber<int>()) << std::endl; }},
 };
