@@ -16,30 +16,13 @@
 #include "engine/store/store.h"
 #include "engine/store/store_file.h"
 #include "engine/ui/text/utf8.h"
+#include "support/odd_game.h"
 #include "support/process.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using testing::HasSubstr;
-
-/// A copy of the game beside links to every asset, but with `replace` making what stands in place of `asset`.
-std::string GameWithOddAsset(const std::filesystem::path& folder, const std::string& asset,
-                             const std::function<void(const std::filesystem::path&)>& replace) {
-  namespace fs = std::filesystem;
-  const fs::path& assets = Assets::Root();
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
-    const fs::path copy = folder / "assets" / fs::relative(entry.path(), assets);
-    if (entry.is_directory()) {
-      fs::create_directories(copy);
-    } else if (entry.path() != assets / asset) {
-      fs::create_symlink(entry.path(), copy);
-    }
-  }
-  replace(folder / "assets" / asset);
-  fs::copy_file(BuiltProgram("brimtide"), folder / "brimtide");
-  return folder / "brimtide";
-}
 
 /// The real game in a real window, on an X server of its own.
 class RealWindow : public testing::Test {

@@ -16,6 +16,7 @@
 #include "engine/ui/fonts.h"
 #include "engine/ui/text/utf8.h"
 #include "shell/text/local_names.h"
+#include "support/damaged_texts.h"
 #include "text/common.h"
 #include "text/every_text.h"
 #include "text/title.h"
@@ -156,33 +157,6 @@ TEST(Localization, RefusesABrokenTableWithTheLineAndWhatIsWrongThere) {
   for (size_t row = 0; row < rows.size(); ++row) EXPECT_EQ(withMark[row].values, rows[row].values);
 }
 
-/// One of a translator's or a tool's slips: a few bytes changed, a line or the file cut short, or two columns of a line
-/// swapped.
-std::string Damage(std::string table, std::mt19937& random) {
-  const auto pick = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
-  std::vector<std::string_view> lines = Split(table, "\n");
-  switch (pick(4)) {
-    case 0:
-      for (size_t bytes = 1 + pick(4); bytes-- > 0;) table[pick(table.size())] = static_cast<char>(pick(256));
-      return table;
-    case 1: {
-      const std::string_view line = lines[pick(lines.size())];
-      const size_t keep = pick(line.size() + 1);
-      return table.erase(line.data() - table.data() + keep, line.size() - keep);
-    }
-    case 2: return table.substr(0, pick(table.size()));
-    default: {
-      const std::string_view line = lines[pick(lines.size())];
-      std::vector<std::string_view> cells = Split(line, "|");
-      if (cells.size() < 2) return table;
-      std::swap(cells[pick(cells.size())], cells[pick(cells.size())]);
-      std::string swapped;
-      for (const std::string_view cell : cells) swapped += (swapped.empty() ? "" : "|") + std::string(cell);
-      return table.replace(line.data() - table.data(), line.size(), swapped);
-    }
-  }
-}
-
 /// Whether the text would show whole in the current face: no replacement mark, and at least one character to see.
 bool ShowsWhole(const std::string& text) {
   const std::u32string characters = Utf8::Decode(text);
@@ -206,7 +180,7 @@ TEST(Localization, AChangedTableIsRefusedWithItsLineOrShowsEveryTextWhole) {
   std::mt19937 random(27);
   int rounds = 0, refused = 0, accepted = 0, acceptedChanged = 0;
   for (; rounds < 2000; ++rounds) {
-    const std::string table = Damage(shipped, random);
+    const std::string table = DamageTexts(shipped, random);
     std::vector<Localization::KeyValue> rows;
     try {
       rows = Localization::Parse(table, "table.txt", Text::kEveryText);
