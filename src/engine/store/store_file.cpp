@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -50,14 +51,28 @@ bool RefusesWriters(const std::filesystem::path& path) {
   return in && version > kLatestVersion;
 }
 
+/// The file as a URI that tells SQLite to take no lock and to leave alone any journal beside it, which is another
+/// program's to roll back.
+std::string LookOnlyUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (const char byte : path.string()) {
+    if (std::isalnum(static_cast<unsigned char>(byte)) ||
+        std::string_view("/._-~").find(byte) != std::string_view::npos) {
+      uri += byte;
+    } else {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 StoreFile::StoreFile(const std::filesystem::path& path, Access access) : path(path), db(nullptr, sqlite3_close) {
   sqlite3* opened = nullptr;
-  // The system's file layer that takes no locks.
-  const int result = access == Access::LookOnly
-                         ? sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, "unix-none")
-                         : sqlite3_open(path.c_str(), &opened);
+  const int result = access == Access::LookOnly ? sqlite3_open_v2(LookOnlyUri(path).c_str(), &opened,
+                                                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                                : sqlite3_open(path.c_str(), &opened);
   db.reset(opened);
   if (result != SQLITE_OK) Fail();
 }

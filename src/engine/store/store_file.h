@@ -35,8 +35,9 @@ class StoreFile {
 
   enum class Access {
     Write,
-    /// Reads a file that another program may be writing, without taking a lock, creating a file or writing anything:
-    /// what it reads while the other writes fails its checks.
+    /// Reads a file that another program may be writing, without taking a lock, creating a file or writing anything,
+    /// and leaves a journal beside it alone: it reads the last whole commit, and what it reads while the other writes
+    /// the file itself fails its checks.
     LookOnly,
   };
 

@@ -381,7 +381,9 @@ TEST(Profile, ASecondInstanceIsRefused) {
 
 TEST(StorePeek, ReadsTheSaveOfARunningCopyWithoutWaitingForItOrDisturbingItAndWritesNothing) {
   const TempFolder folder;
-  const fs::path file = folder / "save.db", journal = file.string() + "-journal";
+  // In a folder whose name SQLite would read as more than a name, were it not escaped.
+  const fs::path file = folder / "プレイヤー 100% ?mode=rwc#/save.db", journal = file.string() + "-journal";
+  fs::create_directories(file.parent_path());
   Store::Open(file);
   Store::SetInt("language", 2);
   Store::SetText("name", "Aiko");
@@ -426,7 +428,47 @@ TEST(StorePeek, ReadsTheSaveOfARunningCopyWithoutWaitingForItOrDisturbingItAndWr
     EXPECT_TRUE(Store::All().empty()) << unreadable;
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder / ""), fs::directory_iterator()), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
   EXPECT_EQ(BytesOf(folder / "junk.db"), std::string(3 * kPageSize, 'x'));
+  Store::Close();
+}
+
+TEST(StorePeek, ACopyThatLooksAgainAndAgainNeverFailsACommitOfTheRunningCopyAndReadsEachWholeOrNotAtAll) {
+  const TempFolder folder;
+  const fs::path file = folder / "save.db";
+  Store::Open(file);
+  Store::SetText("name", "Aiko");
+  ASSERT_TRUE(Store::Commit());
+  int counts[2] = {};  // Read whole, and read nothing.
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  const pid_t looker = fork();
+  if (looker == 0) {
+    for (int look = 0; look < 400; ++look) {
+      Store::Peek(file);
+      // Whatever it reads has passed the checks of its digests.
+      const bool whole = Store::GetText("name") == "Aiko";
+      ++counts[whole ? 0 : 1];
+      if (!whole && !Store::All().empty()) _exit(1);
+    }
+    _exit(write(pipe[1], counts, sizeof counts) == sizeof counts ? 0 : 1);
+  }
+  int failed = 0;
+  for (int round = 0; round < 400; ++round) {
+    Store::SetInt("round", round);
+    failed += !Store::Commit();
+  }
+  close(pipe[1]);
+  int status = 0;
+  waitpid(looker, &status, 0);
+  EXPECT_EQ(failed, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a look read part of the save";
+  EXPECT_EQ(read(pipe[0], counts, sizeof counts), static_cast<ssize_t>(sizeof counts));
+  RecordProperty("readWhole", counts[0]);
+  RecordProperty("readNothing", counts[1]);
+  EXPECT_GT(counts[0], 0);
+  close(pipe[0]);
   Store::Close();
 }
 
