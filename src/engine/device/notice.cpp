@@ -27,6 +27,8 @@ constexpr float kButtonHeight = 52;
 constexpr float kButtonWidth = 160;
 constexpr float kButtonSides = 28;
 constexpr float kButtonRadius = 12;
+/// Room above and below a label that takes more than one line.
+constexpr float kLabelRoom = 12;
 constexpr float kLip = 5;
 /// How far the middle of capitals and ideographs lies above the baseline, in ems.
 constexpr float kMiddle = 0.37f;
@@ -186,7 +188,7 @@ Notice::Notice(Words said, FontFace face, const Look& look) : words(std::move(sa
                                       inside - 2 * kButtonSides);
   const float buttonTop = top + kButtonGap;
   label = Set(words.button, kButtonTextSize, labelWidth, {}, look.buttonInk);
-  const float buttonHeight = std::max(kButtonHeight, label.Height() + kLip + 12);
+  const float buttonHeight = std::max(kButtonHeight, label.Height() + kLip + kLabelRoom);
   button = {(kWidth - labelWidth) / 2 - kButtonSides, buttonTop, labelWidth + 2 * kButtonSides, buttonHeight};
   label.at = {button.x + kButtonSides, buttonTop + (buttonHeight - kLip - label.Height()) / 2};
 
