@@ -99,22 +99,19 @@ void StoreFile::CleanOnce(const Store::Values& values) {
   if (version.value_or(ReadVersion()) >= kCleanVersion) return;
   Run("PRAGMA secure_delete = ON");
   Run("VACUUM");
+  cleaned = true;
   // Marks it, in one commit with the digests that a file so marked must hold. The rewrite was one change.
-  Put({}, values, seen ? std::optional(*seen + 1) : std::nullopt, true);
+  Write({}, values, seen ? std::optional(*seen + 1) : std::nullopt);
 }
 
-void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> seen) {
-  Put(keys, values, seen, false);
-}
-
-void StoreFile::Put(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> expected,
-                    bool clean) {
+void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> expected) {
+  if (!expected) expected = seen;
   // Zeroes what a commit frees, so that no stale copy of a row is left behind for a salvage to weigh against the live
   // one.
   Run("PRAGMA secure_delete = ON");
   // With nothing to write, only a look at whether another program has changed the file, which takes no writer's lock
   // unless it has.
-  const bool looking = keys.empty() && expected && !clean;
+  const bool looking = keys.empty() && expected && !cleaned;
   Run(looking ? "BEGIN" : "BEGIN IMMEDIATE");
   try {
     const bool fresh = !Step(Prepare("SELECT 1 FROM sqlite_master"));
@@ -126,21 +123,20 @@ void StoreFile::Put(const std::set<std::string>& keys, const Store::Values& valu
       return;
     }
     Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
-    if (changedElsewhere) Run("DELETE FROM prefs");
+    std::set<std::string> every;
+    if (changedElsewhere) {
+      Run("DELETE FROM prefs");
+      for (const auto& [key, value] : values) every.insert(key);
+    }
     const Statement put = Prepare("REPLACE INTO prefs VALUES (?, ?)");
     const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?");
-    const auto write = [&](const std::string& key) {
+    for (const std::string& key : changedElsewhere ? every : keys) {
       const auto found = values.find(key);
       const Statement& statement = found == values.end() ? erase : put;
       Bind(statement.get(), 1, key);
       if (found != values.end()) std::visit([&](const auto& value) { Bind(put.get(), 2, value); }, found->second);
       Step(statement);
       sqlite3_reset(statement.get());
-    };
-    if (changedElsewhere) {
-      for (const auto& [key, value] : values) write(key);
-    } else {
-      for (const std::string& key : keys) write(key);
     }
     const std::string digest = SaveDigest::Of(values);
     for (const std::string_view key : SaveDigest::kKeys) {
@@ -150,9 +146,9 @@ void StoreFile::Put(const std::set<std::string>& keys, const Store::Values& valu
       Step(put);
       sqlite3_reset(put.get());
     }
-    // Only a file that holds nothing else, or one just cleaned, is known to keep no old rows in freed space; an older
-    // version's file stays unmarked until a start cleans it.
-    if (fresh || clean) {
+    // Only a file that held nothing, or one just cleaned, is known to keep no old rows in freed space: an older
+    // version's stays unmarked until a start cleans it, and so does one that another program has written.
+    if (fresh || cleaned) {
       Run(fmt::format("PRAGMA user_version = {}", kCleanVersion).c_str());
     } else if (changedElsewhere) {
       Run("PRAGMA user_version = 0");

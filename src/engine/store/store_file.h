@@ -48,8 +48,9 @@ class StoreFile {
   /// to a file that is marked already, and leaves the mark off where the rewrite fails.
   void CleanOnce(const Store::Values& values);
   /// Makes each of `keys` on disk what it is in `values`, all or nothing. Where another program has changed the file
-  /// since it had `seen` changes, or where that is not known, every row is made what `values` holds instead, and the
-  /// file is marked to be cleaned at the next start, since the other program may have left old rows in freed space.
+  /// since it had `seen` changes (by default as this connection last read or wrote it), or where that is not known,
+  /// every row is made what `values` holds instead, and the file is left to be cleaned at the next start, since the
+  /// other program may have left old rows in freed space. With no keys, nothing is written unless it has.
   void Write(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> seen = {});
   /// The file's count of changes as this connection last read or wrote it.
   std::optional<Changes> Seen() const { return seen; }
@@ -78,13 +79,13 @@ class StoreFile {
   bool RefusesWriters() const;
   /// The file's count of changes, while this connection holds a lock on it.
   Changes ReadChanges() const;
-  void Put(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> expected, bool clean);
   /// The error number of the system's last failed operation on the file, or 0.
   int LastSystemError() const;
 
   std::chrono::milliseconds writeWait;
   std::optional<int> version;  ///< As `ReadAll` found it.
   std::optional<Changes> seen;
+  bool cleaned = false;  ///< By `CleanOnce`, through this connection.
   /// Why the system would not open the file for writing, where SQLite fell back to reading it only.
   int readOnlyBecause = 0;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;

@@ -11,6 +11,7 @@
 #include "drive/saves.h"
 #include "engine/store/store.h"
 #include "engine/store/store_file.h"
+#include "support/damaged_save.h"
 #include "support/other_program.h"
 #include "support/temp_folder.h"
 
@@ -142,6 +143,7 @@ TEST(Sharing, AValueThatAnotherProgramChangesWhileTheGamePlaysLeavesTheNextStart
     std::optional<Store::Value> theirs;
     bool changeOfOurs;
   } cases[] = {
+      {"no change of theirs", "SELECT 1", kCoins, kFinishedCoins, true},
       {"a changed value, then a change of the game's", "UPDATE prefs SET value = 999 WHERE key = 'CoinCountSave'",
        kCoins, 999, true},
       {"a changed value, and no change of the game's after it",
@@ -165,8 +167,11 @@ TEST(Sharing, AValueThatAnotherProgramChangesWhileTheGamePlaysLeavesTheNextStart
       }
       driver.Run("wait 1");
     }
+    // Another program may have left old rows in freed space, which the next start cleans away.
+    EXPECT_EQ(UserVersion(profile.file), sql == "SELECT 1" ? 1 : 0) << name;
     Store::Open(profile.file);
     EXPECT_FALSE(Store::Salvaged()) << name << ": the next start is not damaged";
+    EXPECT_EQ(UserVersion(profile.file), 1) << name;
     const std::optional<Store::Value> now =
         Store::Has(key) ? std::optional(Store::All().at(key)) : std::optional<Store::Value>();
     EXPECT_TRUE(now == ours || now == theirs) << name;

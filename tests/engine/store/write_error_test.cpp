@@ -52,11 +52,6 @@ void Exec(const fs::path& file, const std::string& sql) {
   if (result != SQLITE_OK) throw std::runtime_error(sql);
 }
 
-int UserVersion(const fs::path& file) {
-  const std::string bytes = BytesOf(file);
-  return bytes.size() < 64 ? -1 : static_cast<unsigned char>(bytes[63]);
-}
-
 /// A save as an older version left it, without digests and with the rows that it deleted still on its freed pages.
 void WriteOlderSave(const fs::path& file) {
   WriteValues(file, Numbered(300));
