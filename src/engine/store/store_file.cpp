@@ -57,7 +57,7 @@ StoreFile::StoreFile(const std::filesystem::path& path, std::chrono::millisecond
   // SQLite reads a file that the system will not open for writing, whatever the reason, and later says only that it
   // is read-only. Nothing holds the file yet, so opening it here costs no lock.
   if (sqlite3_db_readonly(db.get(), "main") == 1) {
-    const int handle = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const int handle = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     readOnlyBecause = handle < 0 ? errno : 0;
     if (handle >= 0) close(handle);
   }
