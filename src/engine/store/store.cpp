@@ -38,7 +38,7 @@ struct State {
   /// The system failed to read some of the file: nothing is written in this run, since the disk may fail again.
   bool readFailed = false;
   /// The file's count of changes as this run last read or wrote it: another program has changed the file where it
-  /// counts more. 0 for a file that was not there.
+  /// counts otherwise. 0 for a file that was not there.
   std::optional<StoreFile::Changes> seen;
   bool troubledAtOpen = false;
 };
@@ -241,9 +241,9 @@ bool Store::Commit(std::chrono::milliseconds wait) {
   State& store = state();
   store.framesToCommit.reset();
   if (store.path.empty()) return true;
-  // Even with nothing changed, a commit looks whether another program has changed the file, so that its digests are
-  // made whole again, but not into a file that this run could not read or that was not there; and even an empty fresh
-  // file takes the place of a damaged one, which is never written into.
+  // With nothing changed, a commit still looks whether another program has changed the file, so as to make its digests
+  // whole again; but a file that this run could not read, or that was not there, holds nothing of this run's. A damaged
+  // file is replaced even by an empty fresh one, since it is never written into.
   if (store.changed.empty() && !store.replacing && (store.unread || store.seen == 0)) return true;
   const auto deadline = std::chrono::steady_clock::now() + wait;
   const auto left = [&] {
