@@ -44,20 +44,31 @@ struct SharedProfile {
   fs::path folder = temporary / "player", file = folder / "save.db";
 };
 
-/// Plays frames until `done`, changing the coins and asking for a save each second of the game's, and gives the
-/// longest frame in milliseconds.
-double LongestFrame(Driver& driver, const std::function<bool()>& done) {
-  double longest = 0;
+/// The longest that a frame of the game took, in milliseconds, from now on.
+class LongestFrame {
+ public:
+  explicit LongestFrame(Driver& driver) {
+    driver.stepped.Add([this] {
+      const auto now = Steady::now();
+      milliseconds = std::max(milliseconds, std::chrono::duration<double, std::milli>(now - last).count());
+      last = now;
+    });
+  }
+  double milliseconds = 0;
+
+ private:
+  Steady::time_point last = Steady::now();
+};
+
+/// Plays frames until `done`, changing the coins and asking for a save each second of the game's.
+void PlayUntil(Driver& driver, const std::function<bool()>& done) {
   for (int frame = 1; !done(); ++frame) {
     if (frame % 60 == 0) {
       Store::SetInt(kCoins, Store::GetInt(kCoins) + 1);
       Store::Save();
     }
-    const auto start = Steady::now();
     driver.Frame();
-    longest = std::max(longest, MillisecondsSince(start));
   }
-  return longest;
 }
 
 std::function<bool()> For(std::chrono::milliseconds time) {
@@ -72,8 +83,10 @@ TEST(Sharing, AnotherProgramsLockIsWaitedForThreeSecondsAtTheStartAndInNoFrameAf
   double unlocked = 0;
   {
     Driver driver(profile.Options());
+    const LongestFrame frame(driver);
     driver.Run("boot\n wait 1");
-    unlocked = LongestFrame(driver, For(3s));
+    PlayUntil(driver, For(3s));
+    unlocked = frame.milliseconds;
   }
 
   ASSERT_EQ(other.Run("BEGIN EXCLUSIVE"), SQLITE_OK);
@@ -83,8 +96,10 @@ TEST(Sharing, AnotherProgramsLockIsWaitedForThreeSecondsAtTheStartAndInNoFrameAf
   const double start = MillisecondsSince(locked);
   EXPECT_GT(start, 2800) << "the start waits the lock's three seconds";
   EXPECT_LT(start, 4500);
+  const LongestFrame frame(*driver);
   driver->Run("boot\n wait 1\n expect-text cannot be read just now");
-  const double longest = LongestFrame(*driver, [&] { return MillisecondsSince(locked) > 12000; });
+  PlayUntil(*driver, [&] { return MillisecondsSince(locked) > 12000; });
+  const double longest = frame.milliseconds;
   EXPECT_LT(longest, unlocked + 100) << "the longest frame without the lock took " << unlocked << " ms";
   std::cout << "start " << start << " ms; longest frame " << longest << " ms, without the lock " << unlocked << " ms\n";
   EXPECT_EQ(Store::CommitTrouble(), Store::Trouble::Unreadable);
@@ -112,10 +127,14 @@ TEST(Sharing, AtQuitTheGameWaitsAFewSecondsForAnotherProgramsLockSoThatTheLastCh
     std::optional<Driver> driver;
     driver.emplace(profile.Options());
     driver->Run("boot\n wait 1");
-    const double unlocked = LongestFrame(*driver, For(1s));
+    LongestFrame unlockedFrame(*driver);
+    PlayUntil(*driver, For(1s));
+    const double unlocked = unlockedFrame.milliseconds;
     const Store::Value before = OnDisk(profile.file, kCoins);
     ASSERT_EQ(other.Run(lock), SQLITE_OK) << name;
-    const double longest = LongestFrame(*driver, For(1s));
+    const LongestFrame frame(*driver);
+    PlayUntil(*driver, For(1s));
+    const double longest = frame.milliseconds;
     EXPECT_LT(longest, unlocked + 100) << name << ": a commit that finds the file held does not wait";
     EXPECT_NE(Store::CommitTrouble(), Store::Trouble::None) << name;
     const int coins = Store::GetInt(kCoins);
