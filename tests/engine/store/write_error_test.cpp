@@ -57,7 +57,7 @@ void WriteOlderSave(const fs::path& file) {
   WriteValues(file, Numbered(300));
   std::string sql =
       "PRAGMA secure_delete = OFF; PRAGMA user_version = 0;"
-      "DELETE FROM prefs WHERE key GLOB '?store digests'; BEGIN;";
+      "DELETE FROM prefs WHERE key GLOB '?store *'; BEGIN;";
   for (int i = 0; i < 100; ++i)
     sql += fmt::format("INSERT INTO prefs VALUES ('Leftover{}', '{}');", i, std::string(300, 'x'));
   Exec(file, sql + "COMMIT; DELETE FROM prefs WHERE key GLOB 'Leftover*'");
