@@ -262,7 +262,11 @@ bool Store::Commit(std::chrono::milliseconds wait) {
       Replace(store);
     } else {
       StoreFile file(store.path, left());
-      file.Write(store.changed, store.values, store.seen);
+      if (store.changed.empty() && store.seen) {
+        file.WriteIfChanged(store.values, *store.seen);
+      } else {
+        file.Write(store.changed, store.values, store.seen);
+      }
       store.seen = file.Seen();
     }
   } catch (const StoreFile::Error& error) {

@@ -105,19 +105,23 @@ void StoreFile::CleanOnce(const Store::Values& values) {
 }
 
 void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> expected) {
-  if (!expected) expected = seen;
+  Put(keys, values, expected ? expected : seen, false);
+}
+
+void StoreFile::WriteIfChanged(const Store::Values& values, Changes expected) { Put({}, values, expected, true); }
+
+void StoreFile::Put(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> expected,
+                    bool onlyIfChanged) {
   // Zeroes what a commit frees, so that no stale copy of a row is left behind for a salvage to weigh against the live
   // one.
   Run("PRAGMA secure_delete = ON");
-  // With nothing to write, only a look at whether another program has changed the file, which takes no writer's lock
-  // unless it has.
-  const bool looking = keys.empty() && expected && !cleaned;
-  Run(looking ? "BEGIN" : "BEGIN IMMEDIATE");
+  // Only looking, it takes no writer's lock unless another program has changed the file.
+  Run(onlyIfChanged ? "BEGIN" : "BEGIN IMMEDIATE");
   try {
     const bool fresh = !Step(Prepare("SELECT 1 FROM sqlite_master"));
     const Changes changes = ReadChanges();
     const bool changedElsewhere = expected != changes;
-    if (looking && !changedElsewhere) {
+    if (onlyIfChanged && !changedElsewhere) {
       Run("COMMIT");
       seen = changes;
       return;

@@ -50,8 +50,11 @@ class StoreFile {
   /// Makes each of `keys` on disk what it is in `values`, all or nothing. Where another program has changed the file
   /// since it had `seen` changes (by default as this connection last read or wrote it), or where that is not known,
   /// every row is made what `values` holds instead, and the file is left to be cleaned at the next start, since the
-  /// other program may have left old rows in freed space. With no keys, nothing is written unless it has.
+  /// other program may have left old rows in freed space.
   void Write(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> seen = {});
+  /// Writes every row as `Write` does where another program has changed the file since it had `expected` changes, and
+  /// nothing otherwise.
+  void WriteIfChanged(const Store::Values& values, Changes expected);
   /// The file's count of changes as this connection last read or wrote it.
   std::optional<Changes> Seen() const { return seen; }
 
@@ -81,6 +84,8 @@ class StoreFile {
   Changes ReadChanges() const;
   /// The error number of the system's last failed operation on the file, or 0.
   int LastSystemError() const;
+  void Put(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> expected,
+           bool onlyIfChanged);
 
   std::chrono::milliseconds writeWait;
   std::optional<int> version;  ///< As `ReadAll` found it.
