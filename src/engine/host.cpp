@@ -70,7 +70,7 @@ void RunInWindow(const GameDefinition& game, const Window::Options& options) {
     Runtime::Boot(game);
     Loop(window);
   } catch (...) {
-    Store::Commit();
+    Store::Commit(Store::kQuitWait);
     throw;
   }
   Runtime::Shutdown();

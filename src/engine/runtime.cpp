@@ -66,5 +66,5 @@ void Runtime::SetPaused(bool now) {
 
 void Runtime::Shutdown() {
   World::Get().Broadcast([](Component& component) { component.OnApplicationQuit(); });
-  Store::Commit();
+  Store::Commit(Store::kQuitWait);
 }

@@ -79,6 +79,15 @@ std::string BytesOf(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+int UserVersion(const fs::path& file) {
+  constexpr std::size_t kUserVersionAt = 60;
+  const std::string bytes = BytesOf(file);
+  int version = 0;
+  for (std::size_t at = kUserVersionAt; at < kUserVersionAt + 4 && at < bytes.size(); ++at)
+    version = version << 8 | static_cast<unsigned char>(bytes[at]);
+  return version;
+}
+
 void WriteFinishedFile(const fs::path& file, std::size_t pageSize, const std::function<void()>& more) {
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);

@@ -24,6 +24,9 @@ PageMap MapPages(const std::filesystem::path& file);
 
 std::string BytesOf(const std::filesystem::path& file);
 
+/// The header's user version, which says whether the file was written with freed space zeroed.
+int UserVersion(const std::filesystem::path& file);
+
 /// Writes a store file with pages of that size that holds what a player who has finished the course has, with an ad
 /// list that fills every spot and a long text that goes on in overflow pages, and whatever `more` puts into the store
 /// before the commit. The store is closed after.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -36,6 +37,9 @@ struct State {
   std::optional<Store::Values> unread;
   /// The system failed to read some of the file: nothing is written in this run, since the disk may fail again.
   bool readFailed = false;
+  /// The file's count of changes as this run last read or wrote it: another program has changed the file where it
+  /// counts otherwise. 0 for a file that was not there.
+  std::optional<StoreFile::Changes> seen;
   bool troubledAtOpen = false;
 };
 
@@ -100,11 +104,13 @@ void CleanOnce(StoreFile& opened, const fs::path& file, const Store::Values& val
 
 /// Whether the file that could not be read now reads whole, and just as it read then: only then may this run's changes
 /// go into it.
-bool ReadsAgain(State& store) {
+bool ReadsAgain(State& store, std::chrono::milliseconds wait) {
   try {
-    if (StoreFile(store.path).ReadAll() != *store.unread) {
+    StoreFile file(store.path);
+    if (file.ReadAll(wait) != *store.unread) {
       throw StoreFile::Error("it now holds other values than it gave this run", StoreFile::Cause::System);
     }
+    store.seen = file.Seen();
   } catch (const StoreFile::Error&) {
     return false;
   }
@@ -119,11 +125,13 @@ void Replace(State& store) {
   std::error_code error;
   fs::remove(fresh, error);
   fs::remove(fresh.string() + "-journal", error);
-  StoreFile(fresh).Write(store.changed, store.values);
+  StoreFile freshFile(fresh);
+  freshFile.Write(store.changed, store.values, 0);
   if (store.aside.empty() && fs::exists(store.path, error)) store.aside = SetAside(store.path);
   fs::rename(fresh, store.path, error);
   if (error) throw StoreFile::SystemError("the fresh save file cannot take the damaged one's place", error);
   SyncFolder(store.path.parent_path());
+  store.seen = freshFile.Seen();
   if (!store.aside.empty()) store.salvage->damagedFile = store.aside;
   store.replacing = false;
 }
@@ -188,10 +196,12 @@ void Store::Open(const fs::path& file) {
     if (error) throw StoreFile::SystemError("its folder cannot be searched", error);
     if (exists && !fs::is_regular_file(file, error))
       throw StoreFile::Error("it is not a file", StoreFile::Cause::System);
+    store.seen = 0;
     if (exists) {
       StoreFile opened(file);
       store.values = opened.ReadAll();
       CleanOnce(opened, file, store.values);
+      store.seen = opened.Seen();
     }
     return;
   } catch (const StoreFile::Error& failure) {
@@ -237,12 +247,20 @@ void Store::EndFrame() {
   if (state().framesToCommit && --*state().framesToCommit == 0) Commit();
 }
 
-bool Store::Commit() {
+bool Store::Commit(std::chrono::milliseconds wait) {
   State& store = state();
   store.framesToCommit.reset();
-  // Even an empty fresh file takes the place of a damaged one, which is never written into.
-  if ((store.changed.empty() && !store.replacing) || store.path.empty()) return true;
-  if (store.unread && (store.readFailed || !ReadsAgain(store))) {
+  if (store.path.empty()) return true;
+  // With nothing changed, a commit still looks whether another program has changed the file, so as to make its digests
+  // whole again; but a file that this run could not read, or that was not there, holds nothing of this run's. A damaged
+  // file is replaced even by an empty fresh one, since it is never written into.
+  if (store.changed.empty() && !store.replacing && (store.unread || store.seen == 0)) return true;
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  const auto left = [&] {
+    return std::max(std::chrono::milliseconds(0),
+                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
+  };
+  if (store.unread && (store.readFailed || !ReadsAgain(store, left()))) {
     store.trouble = Trouble::Unreadable;
     store.framesToCommit = kRetryFrames;
     return false;
@@ -253,7 +271,13 @@ bool Store::Commit() {
     if (store.replacing) {
       Replace(store);
     } else {
-      StoreFile(store.path).Write(store.changed, store.values);
+      StoreFile file(store.path, StoreFile::Access::Write, left());
+      if (store.changed.empty() && store.seen) {
+        file.WriteIfChanged(store.values, *store.seen);
+      } else {
+        file.Write(store.changed, store.values, store.seen);
+      }
+      store.seen = file.Seen();
     }
   } catch (const StoreFile::Error& error) {
     if (store.trouble == Trouble::None)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -58,8 +59,12 @@ class Store {
   static void Close();
   /// Commits if `Save` asked for it, or if it is time to try a failed commit again.
   static void EndFrame();
-  /// Writes every change now. On failure the changes are kept for another try.
-  static bool Commit();
+  /// Writes every change now, waiting that long for another program that holds the file. On failure the changes are
+  /// kept for another try. Where another program has changed the file since this run read or wrote it, every value of
+  /// this run is written, even with nothing changed, so that the next start finds the file whole.
+  static bool Commit(std::chrono::milliseconds wait = {});
+  /// How long the last commit, as the game quits, waits for another program that holds the file.
+  static constexpr std::chrono::milliseconds kQuitWait{3000};
 
   /// Set from `Open` of a damaged file until the next `Open` or `Close`.
   static const std::optional<Salvage>& Salvaged();

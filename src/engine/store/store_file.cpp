@@ -5,10 +5,13 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -38,18 +41,10 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
   sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-/// The header bytes at which SQLite reads the versions of the format needed to write and to read the file.
-constexpr std::streamoff kWriteVersionAt = 18;
+/// The header bytes at which SQLite reads the versions of the format needed to write and to read the file, and at
+/// which it counts the commits that changed it.
+constexpr std::size_t kWriteVersionAt = 18, kChangesAt = 24;
 constexpr int kLatestVersion = 2;
-
-/// Whether the file's header asks for a newer writer than SQLite is: it would then only read the file, and every commit
-/// would fail although the disk allows it. No version of the store wrote such a header, so it is damage.
-bool RefusesWriters(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  in.seekg(kWriteVersionAt);
-  const int version = in.get();
-  return in && version > kLatestVersion;
-}
 
 /// The file as a URI that tells SQLite to take no lock and to leave alone any journal beside it, which is another
 /// program's to roll back.
@@ -68,17 +63,28 @@ std::string LookOnlyUri(const std::filesystem::path& path) {
 
 }  // namespace
 
-StoreFile::StoreFile(const std::filesystem::path& path, Access access) : path(path), db(nullptr, sqlite3_close) {
+StoreFile::StoreFile(const std::filesystem::path& path, Access access, std::chrono::milliseconds wait)
+    : writeWait(wait), db(nullptr, sqlite3_close) {
   sqlite3* opened = nullptr;
   const int result = access == Access::LookOnly ? sqlite3_open_v2(LookOnlyUri(path).c_str(), &opened,
                                                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
                                                 : sqlite3_open(path.c_str(), &opened);
   db.reset(opened);
   if (result != SQLITE_OK) Fail();
+  sqlite3_busy_timeout(db.get(), static_cast<int>(wait.count()));
+  // SQLite reads a file that the system will not open for writing, whatever the reason, and later says only that it
+  // is read-only. Nothing holds the file yet, so opening it here costs no lock.
+  if (access == Access::Write && sqlite3_db_readonly(db.get(), "main") == 1) {
+    const int handle = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    readOnlyBecause = handle < 0 ? errno : 0;
+    if (handle >= 0) close(handle);
+  }
 }
 
 Store::Values StoreFile::ReadAll(std::chrono::milliseconds wait) {
   sqlite3_busy_timeout(db.get(), static_cast<int>(wait.count()));
+  // One read, so that the check, the rows and the count of changes are of one version of the file.
+  Run("BEGIN");
   // The full check, since the quick one passes keys out of order and keys found twice.
   const Statement check = Prepare("PRAGMA integrity_check(1)");
   if (!Step(check) || TextAt(check.get(), 0) != "ok") {
@@ -88,7 +94,7 @@ Store::Values StoreFile::ReadAll(std::chrono::milliseconds wait) {
     }
     throw Error("the file fails its integrity check: " + TextAt(check.get(), 0), Cause::Damage);
   }
-  if (RefusesWriters(path)) throw Error("the file's header asks for a newer writer", Cause::Damage);
+  if (RefusesWriters()) throw Error("the file's header asks for a newer writer", Cause::Damage);
 
   Store::Values values;
   // A file whose first commit never finished has no table yet.
@@ -97,10 +103,13 @@ Store::Values StoreFile::ReadAll(std::chrono::milliseconds wait) {
     while (Step(rows)) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
   }
   version = ReadVersion();
+  seen = ReadChanges();
+  Run("COMMIT");
   if (!SaveDigest::Matches(values, version >= kCleanVersion)) {
     throw Error("the rows differ from their digests", Cause::Damage);
   }
-  sqlite3_busy_timeout(db.get(), 0);  // A commit runs inside a frame and must not wait.
+  // A commit inside a frame must not wait.
+  sqlite3_busy_timeout(db.get(), static_cast<int>(writeWait.count()));
   return values;
 }
 
@@ -108,20 +117,42 @@ void StoreFile::CleanOnce(const Store::Values& values) {
   if (version.value_or(ReadVersion()) >= kCleanVersion) return;
   Run("PRAGMA secure_delete = ON");
   Run("VACUUM");
-  // Marks it, in one commit with the digests that a file so marked must hold.
-  Write({}, values);
+  cleaned = true;
+  // Marks it, in one commit with the digests that a file so marked must hold. The rewrite was one change.
+  Write({}, values, seen ? std::optional(*seen + 1) : std::nullopt);
 }
 
-void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& values) {
+void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> expected) {
+  Put(keys, values, expected ? expected : seen, false);
+}
+
+void StoreFile::WriteIfChanged(const Store::Values& values, Changes expected) { Put({}, values, expected, true); }
+
+void StoreFile::Put(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> expected,
+                    bool onlyIfChanged) {
   // Zeroes what a commit frees, so that no stale copy of a row is left behind for a salvage to weigh against the live
   // one.
   Run("PRAGMA secure_delete = ON");
-  Run("BEGIN IMMEDIATE");
+  // Only looking, it takes no writer's lock unless another program has changed the file.
+  Run(onlyIfChanged ? "BEGIN" : "BEGIN IMMEDIATE");
   try {
+    const bool fresh = !Step(Prepare("SELECT 1 FROM sqlite_master"));
+    const Changes changes = ReadChanges();
+    const bool changedElsewhere = expected != changes;
+    if (onlyIfChanged && !changedElsewhere) {
+      Run("COMMIT");
+      seen = changes;
+      return;
+    }
     Run("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
+    std::set<std::string> every;
+    if (changedElsewhere) {
+      Run("DELETE FROM prefs");
+      for (const auto& [key, value] : values) every.insert(key);
+    }
     const Statement put = Prepare("REPLACE INTO prefs VALUES (?, ?)");
     const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?");
-    for (const std::string& key : keys) {
+    for (const std::string& key : changedElsewhere ? every : keys) {
       const auto found = values.find(key);
       const Statement& statement = found == values.end() ? erase : put;
       Bind(statement.get(), 1, key);
@@ -137,8 +168,15 @@ void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& va
       Step(put);
       sqlite3_reset(put.get());
     }
-    Run(fmt::format("PRAGMA user_version = {}", kCleanVersion).c_str());
+    // Only a file that held nothing, or one just cleaned, is known to keep no old rows in freed space: an older
+    // version's stays unmarked until a start cleans it, and so does one that another program has written.
+    if (fresh || cleaned) {
+      Run(fmt::format("PRAGMA user_version = {}", kCleanVersion).c_str());
+    } else if (changedElsewhere) {
+      Run("PRAGMA user_version = 0");
+    }
     Run("COMMIT");
+    seen = changes + 1;
   } catch (const Error&) {
     sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
@@ -205,6 +243,27 @@ int StoreFile::ReadVersion() {
   return Step(version) ? sqlite3_column_int(version.get(), 0) : 0;
 }
 
+std::string StoreFile::Header(std::size_t at, std::size_t size) const {
+  std::string bytes(size, '\0');
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file && file->pMethods) {
+    // A file shorter than that reads as zeros.
+    if (file->pMethods->xRead(file, bytes.data(), static_cast<int>(size), static_cast<sqlite3_int64>(at)) != SQLITE_OK)
+      std::ranges::fill(bytes, '\0');
+  }
+  return bytes;
+}
+
+bool StoreFile::RefusesWriters() const {
+  return static_cast<unsigned char>(Header(kWriteVersionAt, 1)[0]) > kLatestVersion;
+}
+
+StoreFile::Changes StoreFile::ReadChanges() const {
+  Changes changes = 0;
+  for (const char byte : Header(kChangesAt, sizeof changes)) changes = changes << 8 | static_cast<unsigned char>(byte);
+  return changes;
+}
+
 int StoreFile::LastSystemError() const {
   int error = 0;
   sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &error);
@@ -216,6 +275,10 @@ void StoreFile::Fail() const {
   // The system's error number is kept for opening and reading; the file keeps the one of its last failed operation.
   int systemError = sqlite3_system_errno(db.get());
   if (systemError == 0) systemError = LastSystemError();
+  if ((result & 0xff) == SQLITE_READONLY && readOnlyBecause != 0) {
+    throw Error(std::string("the file cannot be opened for writing: ") + std::strerror(readOnlyBecause), Cause::System,
+                TroubleOf(SQLITE_CANTOPEN, readOnlyBecause));
+  }
   // SQLite reports a read that the system failed with EIO as a malformed file, although no byte of it was seen.
   // Only an error of the file's own: one of its journal's, such as a folder in its place, passes once that is gone.
   const bool readFailed =

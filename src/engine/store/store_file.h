@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -41,18 +42,31 @@ class StoreFile {
     LookOnly,
   };
 
-  /// Opens the file, creating it if there is none and it is opened to be written.
-  explicit StoreFile(const std::filesystem::path& path, Access access = Access::Write);
+  /// The header's count of the commits that changed the file, which every program that writes it raises.
+  using Changes = std::uint32_t;
+
+  /// Opens the file, creating it if there is none and it is opened to be written. A write waits that long for another
+  /// program that holds the file.
+  explicit StoreFile(const std::filesystem::path& path, Access access = Access::Write,
+                     std::chrono::milliseconds wait = {});
 
   /// Every row, once the file has passed its integrity check and the rows are those that the last commit's digests
   /// list. Another program that holds the file is waited for that long.
-  Store::Values ReadAll(std::chrono::milliseconds wait = std::chrono::seconds(1));
+  Store::Values ReadAll(std::chrono::milliseconds wait = std::chrono::seconds(3));
   /// Rewrites a file of a version that left old copies of rows in freed space, so that none is left for a salvage to
   /// find, and marks it as written with freed space zeroed, with the digests of `values`, which it holds. Does nothing
-  /// to a file that is marked already.
+  /// to a file that is marked already, and leaves the mark off where the rewrite fails.
   void CleanOnce(const Store::Values& values);
-  /// Makes each of `keys` on disk what it is in `values`, all or nothing.
-  void Write(const std::set<std::string>& keys, const Store::Values& values);
+  /// Makes each of `keys` on disk what it is in `values`, all or nothing. Where another program has changed the file
+  /// since it had `seen` changes (by default as this connection last read or wrote it), or where that is not known,
+  /// every row is made what `values` holds instead, and the file is left to be cleaned at the next start, since the
+  /// other program may have left old rows in freed space.
+  void Write(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> seen = {});
+  /// Writes every row as `Write` does where another program has changed the file since it had `expected` changes, and
+  /// nothing otherwise.
+  void WriteIfChanged(const Store::Values& values, Changes expected);
+  /// The file's count of changes as this connection last read or wrote it.
+  std::optional<Changes> Seen() const { return seen; }
 
   /// What an SQLite result code and the system's error number that caused it mean for the player.
   static Store::Trouble TroubleOf(int result, int systemError);
@@ -70,10 +84,24 @@ class StoreFile {
   [[noreturn]] void Fail() const;
   /// The header's user version, which says what the version that wrote the file keeps in it.
   int ReadVersion();
+  /// Bytes of the header as the file holds them, zeros past its end. They are read through SQLite's own handle, since
+  /// opening the file apart and closing it would drop every lock that this process holds on it.
+  std::string Header(std::size_t at, std::size_t size) const;
+  /// Whether the file's header asks for a newer writer than SQLite is: it would then only read the file, and every
+  /// commit would fail although the disk allows it. No version of the store wrote such a header, so it is damage.
+  bool RefusesWriters() const;
+  /// The file's count of changes, while this connection holds a lock on it.
+  Changes ReadChanges() const;
   /// The error number of the system's last failed operation on the file, or 0.
   int LastSystemError() const;
+  void Put(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> expected,
+           bool onlyIfChanged);
 
-  std::filesystem::path path;
+  std::chrono::milliseconds writeWait;
   std::optional<int> version;  ///< As `ReadAll` found it.
+  std::optional<Changes> seen;
+  bool cleaned = false;  ///< By `CleanOnce`, through this connection.
+  /// Why the system would not open the file for writing, where SQLite fell back to reading it only.
+  int readOnlyBecause = 0;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
 };
