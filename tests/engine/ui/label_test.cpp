@@ -24,6 +24,7 @@ TEST_F(UiLabel, LinesBreakWhereEachLanguageAllows) {
       {"あいう100点", {"あいう", "100点"}},
       {"ＷＷＷWWWWW", {"ＷＷＷ", "WWWWW"}},
       {"WWWWWWWW", {"WWWWW", "WWW"}},
+      {"WWW/WWWW", {"WWW/", "WWWW"}},
   };
   for (const auto& [text, lines] : cases) {
     EXPECT_EQ(AddNode(canvas, {100, 0}).Add<Label>(text, 20, Color(), Align::Left).Lines(), lines);

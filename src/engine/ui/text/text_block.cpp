@@ -38,7 +38,8 @@ enum class Gap { Closed, WithinPhrase, BetweenPhrases };
 
 Gap GapBetween(char32_t before, char32_t after) {
   if (IsSpace(after)) return Gap::Closed;
-  if (IsSpace(before) || (before == U'-' && after > U'9')) return Gap::BetweenPhrases;
+  // After a hyphen or a slash before a letter, as in a long word or a file's path.
+  if (IsSpace(before) || ((before == U'-' || before == U'/') && after > U'9')) return Gap::BetweenPhrases;
   if (!IsIdeographic(before) && !IsIdeographic(after)) return Gap::Closed;
   if (IsAmong(after, kNeverStartsALine) || IsAmong(before, kNeverEndsALine)) return Gap::Closed;
   // A number stays with its unit, and a loan word stays whole.
