@@ -394,6 +394,13 @@ TEST_F(TitleServices, ANumberBeyondADoubleOrOneLeftOutRefusesOnlyItsOwnRow) {
   EXPECT_EQ(Faults::Count(), 0);
 }
 
+TEST_F(TitleServices, AnOfferWithoutItsIntervalAndFirstViewShowsAsOneWithBothAt0) {
+  server.SetContent("incentiveList", R"([{"id": 4, "spot": 1, "active": true, "incentiveType": 1,
+                                          "incentiveVolume": 9, "title": "Good news", "url": "https://example.com/"}])");
+  driver.Run("boot\n until shown incentiveDialog\n wait 0.5\n expect-text Good news\n tap Yes");
+  driver.Run("until hidden incentiveDialog\n expect CoinCountSave 9");
+}
+
 TEST_F(TitleServices, ThePresentBoxSaysWhyItCannotLoadAndTriesAgainWhenOpened) {
   const struct {
     std::string reply;
