@@ -15,6 +15,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "online/settings/general_controller.h"
 #include "shell/navigation/scene_change.h"
 #include "shell/review/second_rate_dialog.h"
@@ -248,6 +249,47 @@ TEST_F(TitleServices, NoPresentIsListedOrCreditedTwice) {
   driver.Run("until hidden GetGift within 0");
   FinishRequests();
   EXPECT_EQ(server.Requests("/Present/GetPresent").size(), 2U) << "the lost receipt is reported again";
+}
+
+TEST_F(TitleServices, ALongListIsReadAndItsPresentsArePaidOnce) {
+  std::string presents = R"({"id": 1, "itemId": 1, "count": 7})";
+  for (int id = 2; id <= 5000; ++id) presents += fmt::format(R"(,{{"id":{},"itemId":2,"count":1}})", id);
+  const std::string reply = R"({"eof": true, "presentList": [)" + presents + "]}";
+  ASSERT_LT(reply.size(), 256U << 10);
+  server.Script("/Present/LoadPresentList", reply);
+  driver.Run("boot\n tap ClickOpenButton");
+  FinishRequests();
+  EXPECT_EQ(Scenes::Root().FindAllBelow<GiftIndex>().size(), 100U) << "the box shows the first hundred";
+  driver.Run("tap GetGift:0\n expect CoinCountSave 7");
+  FinishRequests();
+  for (int reload = 0; reload < 2; ++reload) {
+    driver.Run("tap GetHistory\n tap GetList");
+    FinishRequests();
+    driver.Run("expect CoinCountSave 7\n tap GetGift:0\n expect PointCountSave " + std::to_string(reload + 1));
+  }
+  FinishRequests();
+  std::multiset<std::string> reported;
+  for (const Request& request : server.Requests("/Present/GetPresent")) reported.insert(request["presentId"]);
+  EXPECT_EQ(reported.count("1"), 3U) << "reported again while the server still lists it, and never paid again";
+  EXPECT_EQ(reported.count("2"), 2U);
+  EXPECT_EQ(reported.count("3"), 1U);
+}
+
+TEST_F(TitleServices, APresentOfAnItemThatThisVersionDoesNotGrantSaysSoAndOneThatCannotBeReadSaysThat) {
+  server.SetContent("presentList", R"([{"id": 1, "itemId": 3, "count": 5}, {"id": 2, "itemId": 4, "count": 1},
+                                       {"id": 3, "itemId": 1}, {"id": 4, "itemId": 2, "count": 2.5},
+                                       {"id": 5, "itemId": 9, "count": 1}, {"id": 6, "itemId": 1, "count": -4}])");
+  driver.Run("boot\n tap ClickOpenButton");
+  FinishRequests();
+  std::vector<std::string> said;
+  for (const GiftIndex* row : Scenes::Root().FindAllBelow<GiftIndex>()) {
+    EXPECT_FALSE(row->getButton->IsActiveSelf());
+    EXPECT_TRUE(row->refusedLabel->IsActiveSelf());
+    said.push_back(row->refusalLabel->GetText());
+  }
+  const std::string unusable = "Cannot be used in this version", unreadable = "Its contents could not be read";
+  EXPECT_EQ(said, (std::vector{unusable, unusable, unreadable, unreadable, unusable, unreadable}));
+  EXPECT_TRUE(IsTextVisible(unusable));
 }
 
 TEST_F(TitleServices, AReceivedPresentLeavesTheListAndTheReceivedTabSaysWhen) {

@@ -64,6 +64,9 @@ void GiftIndex::Set(const QL::PresentDto& shown, bool received) {
   Gift::IsRefused(present.itemId, present.count, present.malformed);
   getButton->SetActive(CanBeReceived());
   refusedLabel->SetActive(!CanBeReceived());
+  // A row that was read whole but gives what this version does not grant says so, not that it could not be read.
+  const bool unusable = !present.malformed && !Gift::IsGranted(present.itemId);
+  refusalLabel->SetText(unusable ? Text::PresentUnusable : Text::PresentUnreadable);
   refusalLabel->GetNode().SetActive(!CanBeReceived());
   insertTimeLabel->GetNode().SetActive(CanBeReceived());
   receivedLook->SetActive(false);
