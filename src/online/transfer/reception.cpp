@@ -84,7 +84,7 @@ Routine SaveDataReception::Receive(std::string id, std::string password) {
   }
   const TakeoverDto& entry = fetch.Reply()->takeover;
   if (!IsServerId(entry.uid)) {
-    Log::Error("The entry came with a uid that cannot be kept: \"{}\"", entry.uid.substr(0, 64));
+    Log::Error("The entry came with a uid of {} bytes, which cannot be kept whole", entry.uid.size());
     co_return Fail();
   }
   const std::optional<UserSaveData> record = UserSaveData::FromJSON(entry.data);

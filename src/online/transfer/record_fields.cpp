@@ -101,7 +101,7 @@ RecordField List(std::string_view key, Family family, T (*load)(int), void (*rec
 const std::vector<RecordField>& RecordFields() {
   static const std::vector<RecordField> fields = {
       // Kept whole: a record whose id cannot be is refused (`UserSaveData::IsWhole`).
-      Text("GenerateId", SaveData::GenerateId, QL::kLongestServerId),
+      Text("GenerateId", SaveData::GenerateId, kLongestServerId),
       Text("UpdateContentsVer", SaveData::UpdateContentsVer),
       Number("LanguageKey", SaveData::LanguageKey, kAnyInt),
       Number("RankingNumber", SaveData::PlayerRankingNumber, kCount),
