@@ -156,9 +156,9 @@ TEST(Replies, OnlyJsonIsReadAndALimitThatIsPassedIsNamed) {
       {rows(5000, R"({"id":1,"itemId":1,"count":1})"), 5000},
       {rows(80000, "{}"), 80000},
       {rows(100000, "{}"), std::nullopt, "the text is longer than 262144 bytes"},
-      {R"({"presentList":[{"description":)" + std::string(30, '[') + std::string(30, ']') + "}]}", std::nullopt,
+      {R"({"presentList":[{"description":)" + std::string(29, '[') + std::string(29, ']') + "}]}", std::nullopt,
        "presentList[0].description is not a text"},
-      {R"({"presentList":[{"description":)" + std::string(31, '[') + std::string(31, ']') + "}]}", std::nullopt,
+      {R"({"presentList":[{"description":)" + std::string(30, '[') + std::string(30, ']') + "}]}", std::nullopt,
        "the text is nested deeper than 32 levels"},
   };
   for (const auto& [text, count, why] : cases) {

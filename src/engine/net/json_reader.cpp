@@ -17,7 +17,7 @@ namespace {
 // length of a list as well, which may have any number of rows within it.
 constexpr std::size_t kLongestText = 256 << 10;
 // Far deeper than any record, and shallow enough that neither the parser nor a reader runs out of stack.
-constexpr int kDeepestNesting = 32;
+constexpr std::size_t kDeepestNesting = 32;
 
 struct Unread {
   std::string why;
@@ -110,6 +110,71 @@ std::string WithHoldableNumbers(std::string_view text, std::vector<std::size_t>&
 /// Stands for a number that a double cannot hold. A parsed text has no other binary value.
 json BeyondADouble() { return json::binary({}); }
 
+/// Builds the tree of a text from the parser's events in one pass, so that a list of any length costs only its length.
+/// It refuses nesting deeper than `kDeepestNesting`, and puts `BeyondADouble` in the place of each number that
+/// `WithHoldableNumbers` handed over as a 0.
+class TreeBuilder : public nlohmann::json_sax<json> {
+ public:
+  TreeBuilder(json& root, const std::vector<std::size_t>& beyond) : root(root), beyond(beyond) {}
+
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return AddNumber(value); }
+  bool number_unsigned(number_unsigned_t value) override { return AddNumber(value); }
+  bool number_float(number_float_t value, const string_t&) override { return AddNumber(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t& value) override { return Add(json::binary(std::move(value))); }
+  bool start_object(std::size_t) override { return Open(json::object()); }
+  bool key(string_t& name) override {
+    nextKey = std::move(name);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(json::array()); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  /// In the open container, or as the root; a later member of the same name replaces an earlier one.
+  json& Place(json value) {
+    if (open.empty()) return root = std::move(value);
+    json& parent = *open.back();
+    if (!parent.is_array()) return parent[nextKey] = std::move(value);
+    parent.push_back(std::move(value));
+    return parent.back();
+  }
+  bool Add(json value) {
+    Place(std::move(value));
+    return true;
+  }
+  template <class Number>
+  bool AddNumber(Number value) {
+    const bool isBeyond = nextBeyond != beyond.end() && *nextBeyond == numbers++;
+    if (!isBeyond) return Add(value);
+    ++nextBeyond;
+    return Add(BeyondADouble());
+  }
+  // A container is only ever added to while it is the innermost open one, so the pointers stay good.
+  bool Open(json container) {
+    if (open.size() == kDeepestNesting) {
+      throw Unread{fmt::format("the text is nested deeper than {} levels", kDeepestNesting)};
+    }
+    open.push_back(&Place(std::move(container)));
+    return true;
+  }
+  bool Close() {
+    open.pop_back();
+    return true;
+  }
+
+  json& root;
+  const std::vector<std::size_t>& beyond;
+  std::vector<std::size_t>::const_iterator nextBeyond = beyond.begin();
+  std::size_t numbers = 0;
+  std::vector<json*> open;
+  std::string nextKey;
+};
+
 }  // namespace
 
 bool JsonReader::Visit(std::string_view text, const Visitor& visit, std::string* why) {
@@ -120,22 +185,10 @@ bool JsonReader::Visit(std::string_view text, const Visitor& visit, std::string*
   if (text.size() > kLongestText) return fail(fmt::format("the text is longer than {} bytes", kLongestText));
   std::vector<std::size_t> beyond;
   const std::string holdable = WithHoldableNumbers(text, beyond);
-  std::size_t numbers = 0;
-  auto nextBeyond = beyond.begin();
-  const auto read = [&](int depth, json::parse_event_t event, json& parsed) {
-    if (depth > kDeepestNesting) throw Unread{fmt::format("the text is nested deeper than {} levels", kDeepestNesting)};
-    if (event == json::parse_event_t::value && parsed.is_number()) {
-      if (nextBeyond != beyond.end() && *nextBeyond == numbers) {
-        parsed = BeyondADouble();
-        ++nextBeyond;
-      }
-      ++numbers;
-    }
-    return true;
-  };
   try {
-    const json root = json::parse(holdable, read, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return fail("the text is not JSON");
+    json root;
+    TreeBuilder builder(root, beyond);
+    if (!json::sax_parse(holdable, &builder)) return fail("the text is not JSON");
     visit(JsonReader(root, nullptr, ""));
     return true;
   } catch (const Unread& unread) {
