@@ -160,7 +160,7 @@ TEST_F(ReplyFuzz, APresentListPaysEachGoodRowOnceAndNothingElse) {
       payableIds.clear();
     }
     const std::string sent = fmt::format("{}", fmt::join(rows, ", "));
-    // Now and then a long list, of far more rows than the box shows, behind them.
+    // Now and then a long list, of far more rows than the box has in sight, behind them.
     const int filler = random.Range(0, 10) == 0 ? random.Range(1'900, 6'000) : 0;
     for (int row = 0; row < filler; ++row) rows.push_back(fmt::format(R"({{"id":{},"itemId":3,"count":1}})", nextId++));
     server.Script("/Present/LoadPresentList", fmt::format(R"({{"eof": true, "presentList": [{}], "extra": {}}})",
@@ -170,7 +170,7 @@ TEST_F(ReplyFuzz, APresentListPaysEachGoodRowOnceAndNothingElse) {
     const std::size_t reportsBefore = server.Requests("/Present/GetPresent").size();
     driver.Run("tap GetHistory\n tap GetList");
     FinishRequests();
-    const std::size_t listed = Scenes::Root().FindAllBelow<GiftIndex>().size();
+    const std::size_t listed = Scenes::Root().FindBelow<GiftWinodw>()->Count();
     counts.longLists += filler > 0;
     if (reply == Verdict::RefusesReply) {
       ++counts.repliesRefused;
@@ -179,8 +179,8 @@ TEST_F(ReplyFuzz, APresentListPaysEachGoodRowOnceAndNothingElse) {
       counts.listedWrongly += listed != 0;
     } else {
       ++counts.repliesTaken;
-      EXPECT_EQ(listed, std::min<std::size_t>(rows.size(), 100)) << sent;
-      counts.listedWrongly += listed != std::min<std::size_t>(rows.size(), 100);
+      EXPECT_EQ(listed, rows.size()) << sent;
+      counts.listedWrongly += listed != rows.size();
     }
     for (int tap = 0; tap < 5 && FindVisible("GetGift"); ++tap) driver.Run("tap GetGift");
     FinishRequests();
