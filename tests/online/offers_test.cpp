@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/device/clock.h"
 #include "engine/device/device.h"
+#include "engine/net/json_reader.h"
 #include "engine/store/store.h"
 #include "online/offers/incentive.h"
 
@@ -39,6 +41,24 @@ TEST(Offers, ShowByTheirCountersAndDates) {
       {{.active = true, .end = "never"}, "........."},
   };
   for (int row = 0; const auto& [offer, showings] : cases) EXPECT_EQ(Showings({offer}), showings) << "row " << row++;
+}
+
+TEST(Offers, ANumberLeftOutIsReadAs0AndOneThatIsNullOrDoesNotFitRefusesTheOffer) {
+  Clock::Set(DateTime(2026, 1, 15, 9));
+  const std::pair<const char*, std::optional<IncentiveDto>> cases[] = {
+      {R"({"active":true})", IncentiveDto{.active = true, .firstView = 0, .interval = 0}},
+      {R"({"active":true,"firstView":2})", IncentiveDto{.active = true, .firstView = 2, .interval = 0}},
+      {R"({"active":true,"interval":-1,"id":3})", IncentiveDto{.id = 3, .active = true, .interval = -1}},
+      {R"({"active":true,"interval":null})", std::nullopt},
+      {R"({"active":true,"firstView":1e400})", std::nullopt},
+      {R"({"active":true,"id":0.5})", std::nullopt},
+  };
+  for (const auto& [text, like] : cases) {
+    const auto offers = JsonReader::Parse<QL::IncentiveJson>(fmt::format(R"({{"incentiveList":[{}]}})", text));
+    ASSERT_TRUE(offers) << text;
+    EXPECT_EQ(offers->incentiveList.at(0).malformed, !like) << text;
+    EXPECT_EQ(Showings(offers->incentiveList), like ? Showings({*like}) : ".........") << text;
+  }
 }
 
 TEST(Offers, TheHighestIdWinsAndTheLoserStillCounts) {

@@ -7,16 +7,23 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "data/mst_data.h"
 #include "data/save_data.h"
 #include "data/server_save.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "economy/presents/present_box.h"
 #include "engine/core/random.h"
+#include "engine/device/clock.h"
+#include "engine/net/json_reader.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/pref.h"
+#include "online/offers/incentive.h"
 #include "online/settings/general_controller.h"
+#include "online/transfer/takeover.h"
 #include "online/transfer/user_save_data.h"
+#include "server/api.h"
 #include "support/online_player.h"
 #include "support/test_server.h"
 
@@ -50,17 +57,26 @@ Sent SendNumber(RandomSource& random, int value) {
   const auto one = [&](std::initializer_list<const char*> texts) {
     return std::string(*(texts.begin() + random.Range(0, static_cast<int>(texts.size()))));
   };
-  if (pick < 80) return {std::to_string(value), Verdict::Fits, value};
-  if (pick < 83) return {std::nullopt, Verdict::RefusesRow};
-  if (pick < 86) return {"null", Verdict::RefusesRow};
-  if (pick < 90) {
+  if (pick < 78) return {std::to_string(value), Verdict::Fits, value};
+  if (pick < 81) return {std::nullopt, Verdict::RefusesRow};
+  if (pick < 84) return {"null", Verdict::RefusesRow};
+  if (pick < 88) {
     return {one({"1e400", "-1e400", "1e309", "1e-400", "-5e-999", "123456789012345678901234567890e300"}),
             Verdict::RefusesRow};
   }
-  if (pick < 93) return {std::to_string(value) + ".5", Verdict::RefusesRow};
-  if (pick < 96) return {std::to_string(value) + one({".0", "e0", ".000"}), Verdict::Fits, value};
-  if (pick < 98) return {one({"2147483648", "-2147483649", "1e10", "4294967297"}), Verdict::RefusesRow};
-  return {one({R"("5")", "true", "[]", "{}", R"("")"}), Verdict::RefusesReply};
+  if (pick < 91) return {std::to_string(value) + ".5", Verdict::RefusesRow};
+  if (pick < 94) return {std::to_string(value) + one({".0", "e0", ".000"}), Verdict::Fits, value};
+  if (pick < 96) return {one({"2147483648", "-2147483649", "1e10", "4294967297"}), Verdict::RefusesRow};
+  if (pick < 98) return {one({R"("5")", "true", "[]", "{}", R"("")"}), Verdict::RefusesReply};
+  // No JSON number, whatever number it begins with: the reply is not JSON.
+  return {one({"01", "1e400-5", "01e400", "1.", ".5", "+1", "1e", "-", "1e400e5", "0x1F"}), Verdict::RefusesReply};
+}
+
+/// The same, for a number whose record's default stands for one that is left out: 0.
+Sent SendNumberOrNone(RandomSource& random, int value) {
+  Sent sent = SendNumber(random, value);
+  if (!sent.text) sent = {std::nullopt, Verdict::Fits, 0};
+  return sent;
 }
 
 /// A member that nothing reads, which no value may harm.
@@ -82,16 +98,16 @@ Verdict Worst(Verdict a, Verdict b) { return std::max(a, b); }
 
 struct Counts {
   int rounds = 0, repliesRefused = 0, repliesTaken = 0, rows = 0, rowsRefused = 0, rowsWorthless = 0, rowsPaid = 0;
-  int minted = 0, lost = 0, paidTwice = 0;
+  int minted = 0, lost = 0, paidTwice = 0, longLists = 0, listedWrongly = 0;
   int settingsChanged = 0, madeUp = 0, missed = 0;
 
   void Print(std::string_view what) const {
     if (!Counting()) return;
     std::cout << fmt::format(
-        "{}: {} rounds, {} replies refused, {} taken; {} rows, {} refused, {} worth nothing, {} paid; "
-        "{} coins or points minted, {} lost, {} paid twice\n",
-        what, rounds, repliesRefused, repliesTaken, rows, rowsRefused, rowsWorthless, rowsPaid, minted, lost,
-        paidTwice);
+        "{}: {} rounds ({} with a long list), {} replies to refuse, {} to take; {} rows, {} refused, {} worth "
+        "nothing, {} paid; {} rounds listed other than told; {} coins or points minted, {} lost, {} paid twice\n",
+        what, rounds, longLists, repliesRefused, repliesTaken, rows, rowsRefused, rowsWorthless, rowsPaid,
+        listedWrongly, minted, lost, paidTwice);
   }
 };
 
@@ -143,28 +159,35 @@ TEST_F(ReplyFuzz, APresentListPaysEachGoodRowOnceAndNothingElse) {
       coins = points = payable = 0;
       payableIds.clear();
     }
+    const std::string sent = fmt::format("{}", fmt::join(rows, ", "));
+    // Now and then a long list, of far more rows than the box has in sight, behind them.
+    const int filler = random.Range(0, 10) == 0 ? random.Range(1'900, 6'000) : 0;
+    for (int row = 0; row < filler; ++row) rows.push_back(fmt::format(R"({{"id":{},"itemId":3,"count":1}})", nextId++));
     server.Script("/Present/LoadPresentList", fmt::format(R"({{"eof": true, "presentList": [{}], "extra": {}}})",
-                                                          fmt::join(rows, ", "), SendUnread(random).value_or("0")));
+                                                          fmt::join(rows, ","), SendUnread(random).value_or("0")));
 
     SaveData::CoinCount = SaveData::PointCount = 0;
     const std::size_t reportsBefore = server.Requests("/Present/GetPresent").size();
     driver.Run("tap GetHistory\n tap GetList");
     FinishRequests();
-    const std::size_t listed = Scenes::Root().FindAllBelow<GiftIndex>().size();
+    const std::size_t listed = Scenes::Root().FindBelow<GiftWinodw>()->Count();
+    counts.longLists += filler > 0;
     if (reply == Verdict::RefusesReply) {
       ++counts.repliesRefused;
-      EXPECT_EQ(listed, 0U) << rows.front();
-      EXPECT_TRUE(IsTextVisible("The server's reply could not be read.")) << rows.front();
+      EXPECT_EQ(listed, 0U) << sent;
+      EXPECT_TRUE(IsTextVisible("The server's reply could not be read.")) << sent;
+      counts.listedWrongly += listed != 0;
     } else {
       ++counts.repliesTaken;
-      EXPECT_EQ(listed, rows.size()) << fmt::format("{}", fmt::join(rows, ", "));
+      EXPECT_EQ(listed, rows.size()) << sent;
+      counts.listedWrongly += listed != rows.size();
     }
     for (int tap = 0; tap < 5 && FindVisible("GetGift"); ++tap) driver.Run("tap GetGift");
     FinishRequests();
     counts.rowsPaid += payable;
     counts.minted += SaveData::CoinCount > coins || SaveData::PointCount > points;
     counts.lost += SaveData::CoinCount < coins || SaveData::PointCount < points;
-    EXPECT_EQ(SaveData::CoinCount.Get(), coins) << fmt::format("{}", fmt::join(rows, ", "));
+    EXPECT_EQ(SaveData::CoinCount.Get(), coins) << sent;
     EXPECT_EQ(SaveData::PointCount.Get(), points);
     const std::vector<Request> reports = server.Requests("/Present/GetPresent");
     std::multiset<std::string> reportedNow;
@@ -175,13 +198,14 @@ TEST_F(ReplyFuzz, APresentListPaysEachGoodRowOnceAndNothingElse) {
         << "each present paid is reported once, and no other";
 
     // The same list again: what was paid is not paid twice.
+    const int coinsPaid = SaveData::CoinCount, pointsPaid = SaveData::PointCount;
     driver.Run("tap GetHistory\n tap GetList");
     FinishRequests();
     for (int tap = 0; tap < 5 && FindVisible("GetGift"); ++tap) driver.Run("tap GetGift");
     FinishRequests();
-    const bool twice = SaveData::CoinCount != coins || SaveData::PointCount != points;
+    const bool twice = SaveData::CoinCount > coinsPaid || SaveData::PointCount > pointsPaid;
     counts.paidTwice += twice;
-    EXPECT_FALSE(twice) << fmt::format("{}", fmt::join(rows, ", "));
+    EXPECT_FALSE(twice) << sent;
   }
   counts.Print("presents");
 }
@@ -267,54 +291,268 @@ TEST_F(ReplyFuzz, ASettingTakesOnlyANumberThatTheServerSentForIt) {
   }
 }
 
-TEST(ReplyFuzzRecord, AReceivedSaveIsTakenWholeOrNotAtAll) {
+TEST(ReplyFuzzOffers, AnOfferShowsAsItsNumbersSayWithOneLeftOutAt0) {
+  constexpr int kNone = -1;
   RandomSource random{27};
-  SaveData::GenerateId = "other";
-  SaveData::CoinCount = 240;
-  const auto record = nlohmann::ordered_json::parse(QL::UsedUserSaveData::CurrentJSON());
-  int rounds = 0, refused = 0, taken = 0, coinsWrong = 0;
-  for (int round = 0; round < Rounds(200); ++round) {
+  Clock::Set(DateTime(2026, 1, 15, 9));
+  int rounds = 0, refused = 0, taken = 0, offers = 0, leftOut = 0, shown = 0, shownWrongly = 0;
+  for (int round = 0; round < Rounds(300); ++round) {
     ++rounds;
-    std::vector<std::pair<std::string, std::optional<std::string>>> members;
-    Verdict verdict = Verdict::Fits;
-    std::optional<int> coin;
-    for (const auto& [key, value] : record.items()) {
-      Sent sent{value.dump(), Verdict::Fits};
-      const bool changed = random.Range(0, 40) == 0;
-      if (value.is_number_integer()) {
-        sent = changed ? SendNumber(random, value.get<int>()) : Sent{value.dump(), Verdict::Fits, value.get<int>()};
-      } else if (changed && value.is_number()) {
-        const std::pair<const char*, Verdict> floats[] = {
-            {"1e400", Verdict::RefusesRow}, {"null", Verdict::RefusesRow}, {R"("x")", Verdict::RefusesReply}};
-        const auto& [text, refusal] = floats[random.Range(0, 3)];
-        sent = {text, refusal};
-      } else if (changed) {
-        // A text that the record lacks or nulls is none; one of the wrong type refuses it.
-        const std::pair<std::optional<std::string>, Verdict> texts[] = {
-            {std::nullopt, Verdict::Fits}, {"null", Verdict::Fits}, {"5", Verdict::RefusesReply}};
-        const auto& [text, refusal] = texts[random.Range(0, 3)];
-        sent = {text, refusal};
-      }
-      if (key == "Coin") coin = sent.value;
-      verdict = Worst(verdict, sent.verdict);
-      members.emplace_back(key, sent.text);
-    }
-    const std::optional<QL::UserSaveData> read = QL::UserSaveData::FromJSON(Object(members));
-    EXPECT_EQ(read.has_value(), verdict == Verdict::Fits) << Object(members);
-    if (!read || !coin) {
-      refused += !read;
-      continue;
-    }
-    ++taken;
     Store::DeleteAll();
-    read->Load();
-    const int expected = *coin >= 0 ? *coin : 0;
-    coinsWrong += SaveData::CoinCount != expected;
-    EXPECT_EQ(SaveData::CoinCount.Get(), expected);
+    Verdict reply = Verdict::Fits;
+    std::vector<std::string> rows;
+    // The offer that the first judgement of spot 1 must show: the highest id of those whose numbers fit, for that
+    // spot, with no judgement to let pass first.
+    int expected = kNone, expectedVolume = 0;
+    for (int row = random.Range(1, 4); row > 0; --row) {
+      ++offers;
+      std::map<std::string, Sent> numbers;
+      for (const auto& [key, value] :
+           std::initializer_list<std::pair<const char*, int>>{{"id", random.Range(1, 50)},
+                                                              {"spot", random.Range(0, 6) == 0 ? 2 : 1},
+                                                              {"firstView", random.Range(0, 3) == 0 ? 1 : 0},
+                                                              {"interval", random.Range(-1, 3)},
+                                                              {"incentiveType", random.Range(0, 3)},
+                                                              {"incentiveVolume", random.Range(1, 100)}}) {
+        numbers[key] = SendNumberOrNone(random, value);
+        leftOut += !numbers[key].text;
+      }
+      Verdict verdict = Verdict::Fits;
+      std::vector<std::pair<std::string, std::optional<std::string>>> members = {{"active", "true"}};
+      for (const auto& [key, number] : numbers) {
+        verdict = Worst(verdict, number.verdict);
+        members.emplace_back(key, number.text);
+      }
+      members.emplace_back("extra", SendUnread(random));
+      rows.push_back(Object(members));
+      reply = Worst(reply, verdict == Verdict::RefusesReply ? verdict : Verdict::Fits);
+      const bool shows = verdict == Verdict::Fits && *numbers["spot"].value == 1 && *numbers["firstView"].value <= 0;
+      if (shows && (expected == kNone || *numbers["id"].value > expected)) {
+        expected = *numbers["id"].value;
+        expectedVolume = *numbers["incentiveVolume"].value;
+      }
+    }
+    if (reply == Verdict::RefusesReply) expected = kNone;
+    const std::string text = fmt::format(R"({{"eof": true, "incentiveList": [{}]}})", fmt::join(rows, ", "));
+    const auto read = JsonReader::Parse<QL::IncentiveJson>(text);
+    EXPECT_EQ(read.has_value(), reply != Verdict::RefusesReply) << text;
+    read ? ++taken : ++refused;
+    const std::optional<QL::IncentiveDto> chosen =
+        read ? QL::Incentive::Judge(read->incentiveList, 1) : std::optional<QL::IncentiveDto>();
+    shown += chosen.has_value();
+    const bool right = chosen ? expected == chosen->id && expectedVolume == chosen->incentiveVolume : expected == kNone;
+    shownWrongly += !right;
+    EXPECT_TRUE(right) << text;
   }
   if (Counting()) {
-    std::cout << fmt::format("save records: {} rounds, {} refused whole, {} taken, {} with coins other than sent\n",
-                             rounds, refused, taken, coinsWrong);
+    std::cout << fmt::format(
+        "offers: {} rounds, {} lists refused, {} taken; {} offers, {} numbers left out; {} shown, {} rounds that "
+        "showed another offer than their numbers say, or none\n",
+        rounds, refused, taken, offers, leftOut, shown, shownWrongly);
+  }
+}
+
+/// A member of the record as it is sent, and what the save must then hold.
+struct SentMember {
+  std::optional<std::string> text;
+  Verdict verdict = Verdict::Fits;
+  nlohmann::json held;  ///< Where it fits.
+};
+
+/// Members of a received record as an older version, a broken server or a hostile one sends them, and the entry
+/// around it, through the receive screen: a record that lacks a key takes the record's default for it.
+class ReplyFuzzReceive : public OnlinePlayer {
+ protected:
+  ReplyFuzzReceive() {
+    SaveData::UseRacket = MstData::RacketMsts[0].racketID;
+    Store::Values kept = Store::All();
+    Store::DeleteAll();
+    defaults = nlohmann::json::parse(QL::UsedUserSaveData::CurrentJSON());
+    Restore(kept);
+    record = nlohmann::json::parse(QL::UsedUserSaveData::CurrentJSON());
+    record.update({{"GenerateId", "other"},
+                   {"Coin", 240},
+                   {"LanguageKey", 1},
+                   {"StageMaxClear", 7},
+                   {"UserName", "Rally"},
+                   {"LifeCounter", 12.5},
+                   {"CountrySelect", 5},
+                   {"CountrySelectCheck", 1},
+                   {"RacketOpen", "1" + record["RacketOpen"].get<std::string>().substr(1)},
+                   {"RallyAverage", "12.5,0,0,0,0,0,0,0,0,0,"}});
+    server.GetApi().Answer(
+        {"POST",
+         "/Takeover/InsertData",
+         {{"generateId", "other"}, {"name", "rally7"}, {"password", "topspin"}, {"data", record.dump()}}},
+        "");
+  }
+
+  static std::string Differences(const Store::Values& was, const Store::Values& is) {
+    std::string keys;
+    for (const auto& [key, value] : is) {
+      if (!was.contains(key) || was.at(key) != value) keys += " " + key;
+    }
+    for (const auto& [key, value] : was) {
+      if (!is.contains(key)) keys += " -" + key;
+    }
+    return keys;
+  }
+
+  static void Restore(const Store::Values& values) {
+    Store::DeleteAll();
+    for (const auto& [key, value] : values) {
+      std::visit([&]<class T>(const T& held) { Pref<T>(key).Set(held); }, value);
+    }
+  }
+
+  SentMember SendMember(RandomSource& random, const std::string& key, const nlohmann::json& value) {
+    const bool changed = random.Range(0, 30) == 0;
+    // A record without a user id that can be kept whole is refused.
+    if (key == "GenerateId") {
+      if (random.Range(0, 8) != 0) return {value.dump(), Verdict::Fits, value};
+      const std::pair<std::optional<std::string>, Verdict> ids[] = {{std::nullopt, Verdict::RefusesReply},
+                                                                    {R"("")", Verdict::RefusesReply},
+                                                                    {"null", Verdict::RefusesReply},
+                                                                    {std::string(300, 'i'), Verdict::Fits},
+                                                                    {std::string(4097, 'i'), Verdict::RefusesReply}};
+      const auto& [id, verdict] = ids[random.Range(0, 5)];
+      if (!id || id->front() != 'i') return {id, verdict};
+      return {nlohmann::json(*id).dump(), verdict, *id};
+    }
+    if (value.is_number_integer()) {
+      if (!changed) return {value.dump(), Verdict::Fits, value};
+      const Sent sent = SendNumberOrNone(random, value.get<int>());
+      return {sent.text, sent.verdict, sent.value ? nlohmann::json(*sent.value) : nlohmann::json()};
+    }
+    if (value.is_number()) {
+      const std::pair<std::optional<std::string>, Verdict> floats[] = {
+          {std::nullopt, Verdict::Fits},   {"1e400", Verdict::RefusesReply},  {"1e39", Verdict::RefusesReply},
+          {"null", Verdict::RefusesReply}, {R"("x")", Verdict::RefusesReply}, {"01.5", Verdict::RefusesReply}};
+      if (!changed) return {value.dump(), Verdict::Fits, value};
+      const auto& [text, verdict] = floats[random.Range(0, 6)];
+      return {text, verdict, 0.0};
+    }
+    if (!changed) return {value.dump(), Verdict::Fits, value};
+    // A text that the record lacks or nulls is none, and the store keeps its own default; one of the wrong kind
+    // refuses the record.
+    const std::pair<std::optional<std::string>, Verdict> texts[] = {{std::nullopt, Verdict::Fits},
+                                                                    {"null", Verdict::Fits},
+                                                                    {"5", Verdict::RefusesReply},
+                                                                    {"[]", Verdict::RefusesReply}};
+    const auto& [text, verdict] = texts[random.Range(0, 4)];
+    return {text, verdict, defaults[key]};
+  }
+
+  nlohmann::json defaults, record;
+};
+
+TEST_F(ReplyFuzzReceive, AReceivedSaveIsTakenWholeOrNotAtAll) {
+  RandomSource random{27};
+  driver.Run("boot");
+  FinishRequests();
+  const Store::Values before = Store::All();
+  int rounds = 0, toRefuse = 0, toTake = 0, told = 0, taken = 0, refusedUntold = 0, takenUntold = 0, changed = 0;
+  for (int round = 0; round < Rounds(150); ++round) {
+    ++rounds;
+    Restore(before);
+    Scenes::Load("Title");
+    driver.Wait(0.05);
+    FinishRequests();
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> members;
+    nlohmann::json expected = nlohmann::json::object();
+    Verdict verdict = Verdict::Fits;
+    const int shape = random.Range(0, 20);
+    if (shape == 0) {
+      verdict = Verdict::RefusesReply;  // No key of the record at all.
+      if (random.Range(0, 2) == 0) members.emplace_back("Unknown", "1");
+    } else {
+      for (const auto& [key, value] : record.items()) {
+        const SentMember sent = SendMember(random, key, value);
+        verdict = Worst(verdict, sent.verdict);
+        members.emplace_back(key, sent.text);
+        expected[key] = sent.held;
+      }
+      members.emplace_back("Unknown", SendUnread(random));
+    }
+    expected["UseRacket"] = MstData::RacketMsts[0].racketID;
+    // Every player owns the first racket, which the game hands out where a record's list does not say so.
+    if (expected.contains("RacketOpen")) {
+      expected["RacketOpen"] = "1" + expected["RacketOpen"].get<std::string>().substr(1);
+    }
+
+    // The entry: its version, which a server that keeps none leaves out, and the uid of the device that takes it.
+    const std::pair<std::optional<std::string>, std::optional<int>> versions[] = {{"2", 2},
+                                                                                  {std::nullopt, -1},
+                                                                                  {"1", 1},
+                                                                                  {"-1", -1},
+                                                                                  {"3", 3},
+                                                                                  {"99", 99},
+                                                                                  {"null", std::nullopt},
+                                                                                  {R"("2")", std::nullopt},
+                                                                                  {"2.5", std::nullopt},
+                                                                                  {"1e400", std::nullopt},
+                                                                                  {"02", std::nullopt}};
+    const auto& [versionText, version] = versions[random.Range(0, 6) == 0 ? random.Range(1, 11) : 0];
+    const std::pair<std::optional<std::string>, bool> uids[] = {{R"("theirs")", true},
+                                                                {std::nullopt, false},
+                                                                {R"("")", false},
+                                                                {'"' + std::string(300, 'u') + '"', true},
+                                                                {'"' + std::string(4097, 'u') + '"', false}};
+    const auto& [uidText, uidKept] = uids[random.Range(0, 8) == 0 ? random.Range(1, 5) : 0];
+    const std::string entry = Object(
+        {{"eof", "true"},
+         {"savedata_var", versionText},
+         {"takeover",
+          Object({{"uid", uidText}, {"name", R"("rally7")"}, {"data", nlohmann::json(Object(members)).dump()}})}});
+    const bool tooNew = version && *version > 2;
+    const bool takes = version && !tooNew && uidKept && verdict == Verdict::Fits;
+    takes ? ++toTake : ++toRefuse;
+
+    server.Script("/Takeover/LoadFromNameAndPassword", entry);
+    driver.Run(
+        "tap OpenSettingDialog\n tap OpenTransferDialog\n tap OpenReceptionDialog\n type idInput rally7\n"
+        " type passInput topspin");
+    const Store::Values ready = Store::All();
+    driver.Run("tap InputChack");
+    for (int frame = 0; frame < 200 && !FindVisible("completeDialog") && !FindVisible("failureDialog"); ++frame) {
+      driver.Wait(0.02);
+      FinishRequests();
+    }
+    const bool tookIt = FindVisible("completeDialog") != nullptr;
+    ASSERT_TRUE(tookIt || FindVisible("failureDialog")) << entry.substr(0, 300);
+    EXPECT_EQ(tookIt, takes) << entry.substr(0, 2000);
+    if (!tookIt) {
+      takes ? ++refusedUntold : ++told;
+      const bool untouched = Store::All() == ready;
+      changed += !untouched;
+      EXPECT_TRUE(untouched) << entry.substr(0, 300) << Differences(ready, Store::All());
+      if (tooNew) {
+        driver.Wait(0.3);
+        EXPECT_TRUE(IsTextVisible("Ver " + std::to_string(*version)));
+      }
+      continue;
+    }
+    takes ? ++taken : ++takenUntold;
+    if (!takes) continue;
+    const nlohmann::json now = nlohmann::json::parse(QL::UsedUserSaveData::CurrentJSON());
+    // The running title moves these on by itself as time passes.
+    for (const char* moving :
+         {"AllPlayTime", "LifeCounter", "LifeMoveTime", "Life", "LogInCount", "TitleAppRateCount"}) {
+      expected[moving] = now[moving];
+    }
+    const nlohmann::json differences = nlohmann::json::diff(expected, now);
+    const bool uidWhole = QL::Takeover::Uid() == nlohmann::json::parse(*uidText).get<std::string>();
+    changed += !differences.empty() || !uidWhole;
+    EXPECT_EQ(differences, nlohmann::json::array()) << entry.substr(0, 2000);
+    EXPECT_TRUE(uidWhole);
+  }
+  if (Counting()) {
+    std::cout << fmt::format(
+        "received saves: {} rounds, {} to refuse, {} to take; {} refused and told, {} taken; {} refused though "
+        "they should be taken, {} taken though they should be refused; {} with a value other than sent or the "
+        "record's default, or a save touched by a refusal\n",
+        rounds, toRefuse, toTake, told, taken, refusedUntold, takenUntold, changed);
   }
 }
 

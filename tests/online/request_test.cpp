@@ -44,6 +44,8 @@ TEST_F(Requests, WhateverTheServerSendsEndsInOneCallbackAndALogEntry) {
   const auto withList = [](const std::string& list) { return R"({"eof":true,"presentList":)" + list + "}"; };
   std::string crowd = "[{}";
   while (crowd.size() < 100000) crowd += ",{}";
+  std::string overLong = crowd;
+  while (overLong.size() <= 256 << 10) overLong += ",{}";
   const struct {
     std::string body;
     JsonConnectionStatus status;
@@ -67,7 +69,10 @@ TEST_F(Requests, WhateverTheServerSendsEndsInOneCallbackAndALogEntry) {
       {withList(R"([{"count":1e999}])"), Success},
       {withList("[{\"description\":\"\xff\xfe\"}]"), Failure},
       {R"({"eof":true,"deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}", Failure},
-      {withList(crowd + "]"), Failure},
+      {withList(crowd + "]"), Success},
+      {withList(overLong + "]"), Failure},
+      {withList(R"([{"count":1e400-5}])"), Failure},
+      {withList(R"([{"count":01e400}])"), Failure},
   };
   for (const auto& [body, status, httpStatus] : cases) {
     SCOPED_TRACE(body.substr(0, 80));
@@ -126,6 +131,42 @@ TEST(Replies, AnIntegerIsAWholeNumberThatFitsElseItsRowIsMarkedOrTheReplyRefused
 
     const auto lone = JsonReader::Parse<PresentDto>(fmt::format(R"({{"id":1,"itemId":1,"count":{}}})", number));
     EXPECT_EQ(lone.has_value(), read.has_value()) << "a lone value that does not fit refuses the whole reply";
+  }
+}
+
+TEST(Replies, OnlyJsonIsReadAndALimitThatIsPassedIsNamed) {
+  const auto rows = [](std::size_t count, const char* row) {
+    std::string list;
+    for (std::size_t n = 0; n < count; ++n) list += (n ? "," : "") + std::string(row);
+    return R"({"presentList":[)" + list + "]}";
+  };
+  const struct {
+    std::string text;
+    std::optional<std::size_t> rows;  // None: refused.
+    const char* why = "";
+  } cases[] = {
+      {R"({"presentList":[{"count":1e400}]})", 1},
+      {R"({"presentList":[{"count":-0.5E+400}]})", 1},
+      {R"({"presentList":[{"count":1e400-5}]})", std::nullopt, "the text is not JSON"},
+      {R"({"presentList":[{"count":01e400}]})", std::nullopt, "the text is not JSON"},
+      {R"({"presentList":[{"count":01}]})", std::nullopt, "the text is not JSON"},
+      {R"({"presentList":[{"count":1.e400}]})", std::nullopt, "the text is not JSON"},
+      {R"({"presentList":[{"count":-e400}]})", std::nullopt, "the text is not JSON"},
+      {R"({"presentList":[{"count":1e400x}]})", std::nullopt, "the text is not JSON"},
+      {rows(5000, R"({"id":1,"itemId":1,"count":1})"), 5000},
+      {rows(80000, "{}"), 80000},
+      {rows(100000, "{}"), std::nullopt, "the text is longer than 262144 bytes"},
+      {R"({"presentList":[{"description":)" + std::string(29, '[') + std::string(29, ']') + "}]}", std::nullopt,
+       "presentList[0].description is not a text"},
+      {R"({"presentList":[{"description":)" + std::string(30, '[') + std::string(30, ']') + "}]}", std::nullopt,
+       "the text is nested deeper than 32 levels"},
+  };
+  for (const auto& [text, count, why] : cases) {
+    SCOPED_TRACE(text.substr(0, 60));
+    std::string reason;
+    const auto reply = JsonReader::Parse<PresentJson>(text, &reason);
+    EXPECT_EQ(reply ? std::optional(reply->presentList.size()) : std::nullopt, count);
+    EXPECT_EQ(reason, why);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <map>
 #include <set>
 
 #include "data/save_data.h"
@@ -15,6 +16,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "online/settings/general_controller.h"
 #include "shell/navigation/scene_change.h"
 #include "shell/review/second_rate_dialog.h"
@@ -34,6 +37,16 @@ class TitleServices : public OnlinePlayer {
   void Load(std::string_view scene) {
     Scenes::Load(scene);
     driver.Wait(0.05);
+  }
+
+  /// The presents that the box lists, in sight or not.
+  static std::size_t Listed() { return Scenes::Root().FindBelow<GiftWinodw>()->Count(); }
+
+  /// The rows of the present box that are in sight, from the top down.
+  static std::vector<GiftIndex*> RowsInSight() {
+    std::vector<GiftIndex*> rows = Scenes::Root().FindAllBelow<GiftIndex>();
+    std::erase_if(rows, [](const GiftIndex* row) { return !row->GetNode().IsActive(); });
+    return rows;
   }
 };
 
@@ -250,18 +263,94 @@ TEST_F(TitleServices, NoPresentIsListedOrCreditedTwice) {
   EXPECT_EQ(server.Requests("/Present/GetPresent").size(), 2U) << "the lost receipt is reported again";
 }
 
+TEST_F(TitleServices, ALongListIsListedWholeAndItsLastPresentIsReachedAndPaidOnce) {
+  std::string presents = R"({"id": 1, "itemId": 1, "count": 7})";
+  for (int id = 2; id < 5000; ++id) presents += fmt::format(R"(,{{"id":{},"itemId":2,"count":1}})", id);
+  presents += R"(,{"id": 5000, "itemId": 1, "count": 50, "description": "The last"})";
+  const std::string reply = R"({"eof": true, "presentList": [)" + presents + "]}";
+  ASSERT_LT(reply.size(), 256U << 10);
+  server.Script("/Present/LoadPresentList", reply);
+  driver.Run("boot\n tap ClickOpenButton");
+  FinishRequests();
+  EXPECT_EQ(Listed(), 5000U);
+  EXPECT_LE(Scenes::Root().FindAllBelow<GiftIndex>().size(), 5U) << "only the rows in sight are built";
+  driver.Run("tap GetGift:0\n expect CoinCountSave 7");
+  FinishRequests();
+  EXPECT_EQ(Listed(), 4999U);
+
+  // The list's bar, dragged to its foot, brings the last present into sight, and a finger drags it back and forth.
+  const auto toTheEnd = [&] { driver.Run("drag Thumb 0 -500\n wait 1"); };
+  toTheEnd();
+  driver.Run("expect-text The last\n drag List 0 -150\n wait 2");
+  EXPECT_FALSE(IsTextVisible("The last"));
+  driver.Run("drag List 0 300\n wait 2\n expect-text The last");
+  ASSERT_FALSE(RowsInSight().empty());
+  EXPECT_EQ(RowsInSight().back()->textLabel->GetText(), "The last");
+  driver.Run(fmt::format("tap GetGift:{}\n expect CoinCountSave 57", RowsInSight().size() - 1));
+  EXPECT_FALSE(IsTextVisible("The last"));
+  FinishRequests();
+
+  for (int reload = 0; reload < 2; ++reload) {
+    driver.Run("tap GetHistory\n tap GetList");
+    FinishRequests();
+    driver.Run("expect CoinCountSave 57\n tap GetGift:0\n expect PointCountSave " + std::to_string(reload + 1));
+    toTheEnd();
+    EXPECT_FALSE(IsTextVisible("The last")) << "a present that was paid is not listed again";
+  }
+  FinishRequests();
+  EXPECT_EQ(SaveData::CoinCount.Get(), 57);
+  std::multiset<std::string> reported;
+  for (const Request& request : server.Requests("/Present/GetPresent")) reported.insert(request["presentId"]);
+  EXPECT_EQ(reported.count("1"), 3U) << "reported again while the server still lists it, and never paid again";
+  EXPECT_EQ(reported.count("5000"), 3U);
+  EXPECT_EQ(reported.count("2"), 2U);
+  EXPECT_EQ(reported.count("3"), 1U);
+}
+
+TEST_F(TitleServices, APresentOfAnItemThatThisVersionDoesNotGrantSaysSoAndOneThatCannotBeReadSaysThat) {
+  server.SetContent("presentList", R"([{"id": 3, "itemId": 1, "description": "1"},
+                                       {"id": 4, "itemId": 2, "count": 2.5, "description": "2"},
+                                       {"id": 1, "itemId": 3, "count": 5, "description": "3"},
+                                       {"id": 2, "itemId": 4, "count": 1, "description": "4"},
+                                       {"id": 6, "itemId": 1, "count": -4, "description": "5"},
+                                       {"id": 5, "itemId": 9, "count": 1, "description": "6"}])");
+  driver.Run("boot\n tap ClickOpenButton");
+  FinishRequests();
+  // The list holds four rows in sight: the rest are read at its end, in rows that showed others before.
+  const std::map<std::string, int> items = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 1}, {"6", 9}};
+  std::map<std::string, std::string> saidBy;
+  for (const bool atTheEnd : {false, true}) {
+    if (atTheEnd) driver.Run("drag Thumb 0 -500\n wait 1");
+    for (const GiftIndex* row : RowsInSight()) {
+      const std::string present = row->textLabel->GetText();
+      EXPECT_FALSE(row->getButton->IsActiveSelf());
+      EXPECT_TRUE(row->refusedLabel->IsActiveSelf());
+      const int item = items.at(present);
+      EXPECT_EQ(row->icon->sprite, item <= 2 ? row->presentSpriteList[item - 1] : row->otherSprite) << present;
+      saidBy[present] = row->refusalLabel->GetText();
+    }
+  }
+  EXPECT_EQ(saidBy.size(), 6U);
+  std::vector<std::string> said;
+  for (const auto& [present, words] : saidBy) said.push_back(words);
+  const std::string unusable = "Cannot be used in this version", unreadable = "Its contents could not be read";
+  EXPECT_EQ(said, (std::vector{unreadable, unreadable, unusable, unusable, unreadable, unusable}));
+  EXPECT_TRUE(IsTextVisible(unusable));
+}
+
 TEST_F(TitleServices, AReceivedPresentLeavesTheListAndTheReceivedTabSaysWhen) {
   server.SetContent("presentList", R"([
       {"id": 1, "itemId": 1, "count": 100, "description": "First", "start": "2026-01-10 08:00:00"},
       {"id": 2, "itemId": 2, "count": 5, "description": "Second", "start": "2026-01-11 08:00:00"}])");
-  const auto rows = [] { return Scenes::Root().FindAllBelow<GiftIndex>().size(); };
   server.Hold("/Present/GetPresent");
   driver.Run("boot\n tap ClickOpenButton\n expect-text 2026-01-10 08:00:00\n tap GetGift:0\n expect CoinCountSave 100");
   EXPECT_FALSE(IsTextVisible("First"));
-  EXPECT_EQ(rows(), 2U) << "kept until the server confirms";
+  EXPECT_EQ(Listed(), 1U) << "off the list at once, while the server has yet to confirm";
+  ASSERT_EQ(RowsInSight().size(), 1U);
+  EXPECT_EQ(RowsInSight()[0]->textLabel->GetText(), "Second") << "the row below moves up";
   server.Restore("/Present/GetPresent");
   FinishRequests();
-  EXPECT_EQ(rows(), 1U);
+  EXPECT_EQ(Listed(), 1U);
 
   server.Hold("/Present/GetPresent");
   driver.Run("expect-text 2026-01-11 08:00:00\n tap GetGift\n expect-text No presents are waiting");
@@ -321,10 +410,9 @@ TEST_F(TitleServices, APresentOrOfferWithANumberThatIsNotAWholeOneThatFitsPaysNo
   for (int visit = 0; visit < 2; ++visit) {
     driver.Run("tap ClickOpenButton");
     FinishRequests();
-    EXPECT_EQ(Scenes::Root().FindAllBelow<GiftIndex>().size(), visit == 0 ? 5U : 3U) << "the refused rows are listed";
-    EXPECT_EQ(std::ranges::count_if(Scenes::Root().FindAllBelow<GiftIndex>(),
-                                    [](const GiftIndex* row) { return row->refusedLabel->IsActiveSelf(); }),
-              3)
+    EXPECT_EQ(Listed(), visit == 0 ? 5U : 3U) << "the refused rows are listed";
+    EXPECT_EQ(
+        std::ranges::count_if(RowsInSight(), [](const GiftIndex* row) { return row->refusedLabel->IsActiveSelf(); }), 3)
         << "each refused row says that it cannot be collected";
     for (int tap = 0; tap < 5 && FindVisible("GetGift"); ++tap) driver.Run("tap GetGift");
     FinishRequests();
@@ -370,7 +458,7 @@ TEST_F(TitleServices, ANumberBeyondADoubleOrOneLeftOutRefusesOnlyItsOwnRow) {
                               oddRow, first + 1, first + 2));
     driver.Run("tap GetHistory\n tap GetList");
     FinishRequests();
-    const auto rows = Scenes::Root().FindAllBelow<GiftIndex>();
+    const auto rows = RowsInSight();
     ASSERT_EQ(rows.size(), 3U) << "the good presents stand beside the broken one";
     EXPECT_EQ(std::ranges::count_if(rows, [](const GiftIndex* row) { return row->refusedLabel->IsActiveSelf(); }), 1);
     driver.Run(
@@ -392,6 +480,13 @@ TEST_F(TitleServices, ANumberBeyondADoubleOrOneLeftOutRefusesOnlyItsOwnRow) {
   EXPECT_EQ(SaveData::CoinCount.Get(), before + 20);
   EXPECT_EQ(SaveData::LoginBonusGetDate.Get(), "2026-01-15 09:00:00");
   EXPECT_EQ(Faults::Count(), 0);
+}
+
+TEST_F(TitleServices, AnOfferWithoutItsIntervalAndFirstViewShowsAsOneWithBothAt0) {
+  server.SetContent("incentiveList", R"([{"id": 4, "spot": 1, "active": true, "incentiveType": 1,
+                                          "incentiveVolume": 9, "title": "Good news", "url": "https://example.com/"}])");
+  driver.Run("boot\n until shown incentiveDialog\n wait 0.5\n expect-text Good news\n tap Yes");
+  driver.Run("until hidden incentiveDialog\n expect CoinCountSave 9");
 }
 
 TEST_F(TitleServices, ThePresentBoxSaysWhyItCannotLoadAndTriesAgainWhenOpened) {

@@ -108,27 +108,41 @@ TEST(TransferRecord, NonsenseFallsBackOnDefaults) {
   EXPECT_EQ(ordered_json::diff(expected, Current()), ordered_json::array());
 }
 
-TEST(TransferRecord, OnlyOneWithItsUserIdAndListsIsASave) {
-  for (const char* text : {"", "null", "[]", "{\"Coin\":", R"({"Coin":"7"})"}) {
+TEST(TransferRecord, AKeyThatItLacksTakesTheRecordsDefaultAndOnlyAWrongKindOrNoKeyAtAllRefusesIt) {
+  for (const char* text : {"", "null", "[]", "{}", R"({"Unknown":1})", "{\"Coin\":", R"({"Coin":"7"})",
+                           R"({"Coin":null})", R"({"UserName":5})", R"({"LifeCounter":1e39})", R"({"Coin":0.5})",
+                           R"({"GenerateId":"me","Coin":01})", R"({"GenerateId":"me","Coin":1e400-5})"}) {
     EXPECT_FALSE(UserSaveData::FromJSON(text)) << text;
   }
   SaveData::GenerateId = "me";
-  const auto isWholeWithout = [](const char* key) {
-    ordered_json record = Current();
-    record.erase(key);
-    return UserSaveData::FromJSON(record.dump()).value().IsWhole();
-  };
-  EXPECT_TRUE(isWholeWithout("UserName"));
-  for (const char* key : {"LanguageKey", "Coin", "LifeCounter"}) {
-    ordered_json record = Current();
-    record.erase(key);
-    EXPECT_FALSE(UserSaveData::FromJSON(record.dump())) << "a record without its " << key << " is no save";
-    record[key] = nullptr;
-    EXPECT_FALSE(UserSaveData::FromJSON(record.dump())) << key << " null";
+  SaveData::UseRacket = MstData::RacketMsts[0].racketID;
+  SaveData::LanguageKey = 1;
+  SaveData::CoinCount = 7;
+  SaveData::LifeCounter = 2.5f;
+  SaveData::UserName = "Rally";
+  SaveData::RallyAverageRecord(0, 12.5f);
+  const ordered_json full = Current();
+  ordered_json record = full;
+  for (const char* key : {"LanguageKey", "Coin", "LifeCounter", "UserName", "RallyAverage"}) record.erase(key);
+  record["UserName"] = nullptr;
+  record["Unknown"] = {1, 2};
+  const std::optional<UserSaveData> read = UserSaveData::FromJSON(record.dump());
+  ASSERT_TRUE(read && read->IsWhole());
+  Store::DeleteAll();
+  read->Load();
+  ordered_json expected = full;
+  expected.update(
+      {{"LanguageKey", 0}, {"Coin", 0}, {"LifeCounter", 0.0}, {"UserName", "Player"}, {"RallyAverage", Zeros(10)}});
+  EXPECT_EQ(ordered_json::diff(expected, Current()), ordered_json::array());
+
+  for (const std::string& id : {std::string(), std::string(4097, 'x')}) {
+    record["GenerateId"] = id;
+    EXPECT_FALSE(UserSaveData::FromJSON(record.dump()).value().IsWhole()) << id.size();
   }
-  for (const char* key : {"GenerateId", "RacketOpen", "StageClear", "RallyAverage"}) {
-    EXPECT_FALSE(isWholeWithout(key)) << key;
-  }
+  record["GenerateId"] = std::string(4096, 'x');
+  EXPECT_TRUE(UserSaveData::FromJSON(record.dump()).value().IsWhole()) << "an id is kept whole";
+  record.erase("GenerateId");
+  EXPECT_FALSE(UserSaveData::FromJSON(record.dump()).value().IsWhole());
 }
 
 }  // namespace

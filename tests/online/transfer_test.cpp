@@ -193,13 +193,18 @@ TEST_F(Transfer, AFailedReceiveLeavesThisDeviceAsItWasAndCanBeTriedAgain) {
                {fetch, ""},
                {fetch, Reply({})},
                {fetch, entry("not JSON", 2)},
+               {fetch, entry("{}", 2)},
+               {fetch, entry(R"({"Unknown": 1})", 2)},
                {fetch, entry(R"({"Coin": 1})", 2)},
-               {fetch, entry(changed("LanguageKey", std::nullopt), 2)},
-               {fetch, entry(changed("Coin", std::nullopt), 2)},
+               {fetch, entry(changed("GenerateId", ""), 2)},
+               {fetch, entry(changed("GenerateId", std::string(4097, 'g')), 2)},
+               {fetch, entry(changed("Coin", "240"), 2)},
+               {fetch, entry(changed("LanguageKey", true), 2)},
+               {fetch, entry(changed("RallyAverage", json::array()), 2)},
                {fetch, entry(changed("Coin", json()), 2)},
-               {fetch, entry(changed("LifeCounter", std::nullopt), 2)},
+               {fetch, entry(changed("LifeCounter", 1e39), 2)},
                {fetch, entry(beyondADouble, 2)},
-               {fetch, Reply({{"takeover", {{"uid", "theirs"}, {"name", "rally7"}, {"data", other.dump()}}}})},
+               {fetch, Reply({{"takeover", {{"name", "rally7"}, {"data", other.dump()}}}, {"savedata_var", 2}})},
                {fetch, entry(other.dump(), 3), "Ver 3"},
                {"/Takeover/SaveBeforeTakeOver", ""}};
   const Store::Values before = Store::All();
@@ -219,6 +224,72 @@ TEST_F(Transfer, AFailedReceiveLeavesThisDeviceAsItWasAndCanBeTriedAgain) {
   driver.Run("until shown completeDialog\n expect CoinCountSave 240\n expect QL.Takeover.Name rally7");
   EXPECT_EQ(json::parse(server.Requests("/Takeover/SaveBeforeTakeOver").back()["data"])["Coin"], 5);
   EXPECT_EQ(server.Requests("/TakeOverUser/InsertTakeOverUser").back()["generate_id"], "other");
+}
+
+// As a record stored by an older version, or a server that keeps no version, sends it.
+TEST_F(Transfer, ARecordThatLacksKeysArrivesWithTheRecordsDefaultsForThemAndLongIdsWhole) {
+  const std::string longId(300, 'i'), longUid(300, 'u');
+  SaveData::UseRacket = MstData::RacketMsts[0].racketID;
+  other = json::parse(QL::UsedUserSaveData::CurrentJSON());
+  other.update({{"GenerateId", longId},
+                {"Coin", 240},
+                {"LanguageKey", 1},
+                {"StageMaxClear", 7},
+                {"RankingNumber", 12},
+                {"UserName", "Rally"},
+                {"RallyAverage", "12.5,"},
+                {"RacketGripPosX", 0.25},
+                {"GachaPlayCount", 3},
+                {"CountrySelect", 5},
+                {"CountrySelectCheck", 1},
+                {"RacketOpen", "1" + other["RacketOpen"].get<std::string>().substr(1)},
+                {"Unknown", {{"kept", false}}}});
+  json record = other;
+  for (const char* key :
+       {"Coin", "GachaPlayCount", "LanguageKey", "RacketGripPosX", "UserName", "RallyAverage", "ContinuousLoginSub"}) {
+    record.erase(key);
+  }
+  OpenMenu();
+  server.Script("/Takeover/LoadFromNameAndPassword",
+                Reply({{"takeover", {{"uid", longUid}, {"name", "rally7"}, {"data", record.dump()}}}}));
+  Receive();
+  driver.Run("until shown completeDialog");
+  FinishRequests();
+
+  json expected = other;
+  expected.erase("Unknown");
+  expected.update(
+      {{"Coin", 0}, {"GachaPlayCount", 0}, {"LanguageKey", 0}, {"RacketGripPosX", 0.0}, {"ContinuousLoginSub", 0}});
+  expected["UserName"] = "Player";
+  expected["RallyAverage"] = "0,0,0,0,0,0,0,0,0,0,";
+  EXPECT_EQ(json::diff(expected, json::parse(QL::UsedUserSaveData::CurrentJSON())), json::array());
+  EXPECT_EQ(Language::NowLanguage, Language::Japanese) << "the record's default language";
+  EXPECT_EQ(Takeover::Uid(), longUid);
+  EXPECT_EQ(server.Requests("/TakeOverUser/InsertTakeOverUser").back()["generate_id"], longId);
+}
+
+TEST_F(Transfer, ARegistrationKeepsItsIdWholeOrStoresNothing) {
+  for (const std::size_t length : {300, 4097}) {
+    SCOPED_TRACE(length);
+    const std::string id(length, 'r');
+    SaveData::GenerateId.Delete();
+    server.Script("/User/Register", Reply({{"user", {{"generateId", id}}}}));
+    QL::User::Register();
+    FinishRequests();
+    if (length == 300) {
+      EXPECT_EQ(SaveData::GenerateId.Get(), id);
+      QL::User::Login();
+      FinishRequests();
+      EXPECT_EQ(server.Requests("/User/Login").back()["generateId"], id);
+      const std::optional<QL::UserSaveData> uploaded = QL::UserSaveData::FromJSON(QL::UsedUserSaveData::CurrentJSON());
+      ASSERT_TRUE(uploaded && uploaded->IsWhole()) << "the record that the game uploads can be received";
+      Store::DeleteAll();
+      uploaded->Load();
+      EXPECT_EQ(SaveData::GenerateId.Get(), id);
+    } else {
+      EXPECT_FALSE(SaveData::GenerateId.IsStored()) << "it registers again at the next start";
+    }
+  }
 }
 
 TEST_F(Transfer, TheRunningGameFollowsAReceivedSave) {

@@ -8,12 +8,12 @@ namespace {
 
 constexpr int kLeastGrant = 1;
 
-bool PaysABalance(int item) { return item == Gift::kCoins || item == Gift::kPoints; }
-
 }  // namespace
 
+bool Gift::IsGranted(int item) { return item == kCoins || item == kPoints; }
+
 bool Gift::IsWorthSomething(int item, int amount, bool malformed) {
-  return !malformed && PaysABalance(item) && QL::IsSensibleAmount(amount, kLeastGrant);
+  return !malformed && IsGranted(item) && QL::IsSensibleAmount(amount, kLeastGrant);
 }
 
 bool Gift::IsRefused(int item, int amount, bool malformed) {
@@ -21,7 +21,7 @@ bool Gift::IsRefused(int item, int amount, bool malformed) {
     Log::Warn("Refusing a grant of item {}, since a number of its row is missing or does not fit", item);
     return true;
   }
-  if (!PaysABalance(item) || QL::IsSensibleAmount(amount, kLeastGrant)) return false;
+  if (!IsGranted(item) || QL::IsSensibleAmount(amount, kLeastGrant)) return false;
   Log::Warn("Refusing a grant of {} of item {}, which is not from {} to {}", amount, item, kLeastGrant,
             QL::kLargestAmount);
   return true;

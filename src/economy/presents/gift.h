@@ -6,6 +6,10 @@ namespace Gift {
 inline constexpr int kCoins = 1;
 inline constexpr int kPoints = 2;
 
+/// Whether this version of the game grants the item at all: coins and points. A present of another is for a version
+/// that knows what it is.
+bool IsGranted(int item);
+
 /// Whether granting this would give the player anything. A malformed row (see `JsonRow`), or an amount below one or
 /// beyond any real grant, gives nothing, since only a broken or hostile server sends it.
 bool IsWorthSomething(int item, int amount, bool malformed);

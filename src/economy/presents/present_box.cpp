@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <span>
 
 #include "data/save_data.h"
 #include "economy/presents/gift.h"
@@ -10,14 +9,13 @@
 #include "engine/device/date_time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/row_window.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "text/common.h"
 #include "text/online.h"
 
 namespace {
-
-constexpr std::size_t kMostRows = 100;
 
 /// Set from the credit of a present until the server confirms the receipt. It is saved with the credit, since a server
 /// that never heard of the receipt lists the present again, also after a restart.
@@ -35,20 +33,20 @@ bool IsCredited(const QL::PresentDto& present) {
          (Unconfirmed(present.id) || ConfirmedInThisRun(SaveData::GenerateId).contains(present.id));
 }
 
-/// `then` follows the server's confirmation.
-void ReportReceived(int presentId, const Action& then = {}) {
-  const auto confirmed = [presentId, userId = SaveData::GenerateId.Get(), then](const QL::JsonBase&) {
+void ReportReceived(int presentId) {
+  const auto confirmed = [presentId, userId = SaveData::GenerateId.Get()](const QL::JsonBase&) {
     ConfirmedInThisRun(userId).insert(presentId);
     if (SaveData::GenerateId == userId) Unconfirmed(presentId).Delete();
-    if (then) then();
   };
   QL::Present::GetPresent({presentId}, confirmed, [] { Log::Info("失敗"); });
 }
 
 }  // namespace
 
-void GiftIndex::Set(const QL::PresentDto& shown, bool received) {
+void GiftIndex::Set(const QL::PresentDto& shown, std::size_t shownPlace, bool received) {
   present = shown;
+  place = shownPlace;
+  getFlag = false;
   textLabel->SetText(present.description);
   // A malformed row's count may be the number that could not be read, and its default is no count that the server sent.
   getCountLabel->SetText(present.malformed ? "" : std::to_string(present.count));
@@ -56,14 +54,14 @@ void GiftIndex::Set(const QL::PresentDto& shown, bool received) {
   const auto start = DateTime::Parse(present.start);
   insertTimeLabel->SetText(start && !received ? start->ToString() : "");
   getTimeLabel->SetText(start && received ? start->ToString() : "");
-  if (present.itemId >= 1 && present.itemId <= std::ssize(presentSpriteList)) {
-    icon->sprite = presentSpriteList[present.itemId - 1];
-  }
+  const bool hasSprite = present.itemId >= 1 && present.itemId <= std::ssize(presentSpriteList);
+  icon->sprite = hasSprite ? presentSpriteList[present.itemId - 1] : otherSprite;
   if (received) return Hide();
-  if (present.malformed) Log::Warn("A present cannot be collected, since {}", present.fault);
-  Gift::IsRefused(present.itemId, present.count, present.malformed);
   getButton->SetActive(CanBeReceived());
   refusedLabel->SetActive(!CanBeReceived());
+  // A row that was read whole but gives what this version does not grant says so, not that it could not be read.
+  const bool unusable = !present.malformed && !Gift::IsGranted(present.itemId);
+  refusalLabel->SetText(unusable ? Text::PresentUnusable : Text::PresentUnreadable);
   refusalLabel->GetNode().SetActive(!CanBeReceived());
   insertTimeLabel->GetNode().SetActive(CanBeReceived());
   receivedLook->SetActive(false);
@@ -76,8 +74,7 @@ bool GiftIndex::CanBeReceived() const {
 void GiftIndex::OnClick() {
   GetGift();
   Hide();
-  GetNode().Hide();
-  giftWindow->ShowEmptyIfNone();
+  giftWindow->RemoveIndex(place);
 }
 
 void GiftIndex::Hide() {
@@ -92,10 +89,20 @@ void GiftIndex::GetGift() {
   if (IsCredited(present) || !CanBeReceived()) return;
   Unconfirmed(present.id) = true;
   Gift::Grant(present.itemId, present.count, present.malformed);
-  ReportReceived(present.id, WhileAlive([this] { GetEnd(); }));
+  ReportReceived(present.id);
 }
 
-void GiftIndex::GetEnd() { giftWindow->RemoveIndex(*this); }
+void GiftWinodw::Start() {
+  window->build = [this](Node& content) -> Node& {
+    GiftIndex& row = indexOriginal(content);
+    row.giftWindow = *this;
+    return row.GetNode();
+  };
+  window->fill = [this](Node& row, std::size_t place) {
+    row.Get<GiftIndex>().Set(presents[place], place, historyFlag);
+  };
+  StartRoutine(LoadOnceRegistered());
+}
 
 Routine GiftWinodw::LoadOnceRegistered() {
   while (SaveData::GenerateId == "") co_await NextFrame();
@@ -110,8 +117,8 @@ void GiftWinodw::ClickOpenButton() {
 void GiftWinodw::ShowTab(bool history) {
   if (history == historyFlag && !needsLoad) return;
   historyFlag = history;
-  indexList.clear();
-  list->Content().DestroyChildren();
+  presents.clear();
+  ShowList();
   list->SetPosition(1);
   ShowEmpty(Text::Loading);
   needsLoad = false;
@@ -131,28 +138,34 @@ void GiftWinodw::ShowTab(bool history) {
   *request = (history ? QL::Present::LoadPresentHistoryList : QL::Present::LoadPresentList)(success, failure);
 }
 
-void GiftWinodw::CreateIndex(const std::vector<QL::PresentDto>& presents) {
-  for (const QL::PresentDto& present : std::span(presents).first(std::min(presents.size(), kMostRows))) {
-    if (!historyFlag && IsCredited(present)) {
+void GiftWinodw::CreateIndex(const std::vector<QL::PresentDto>& listed) {
+  presents.clear();
+  for (const QL::PresentDto& present : listed) {
+    if (historyFlag) {
+      presents.push_back(present);
+    } else if (IsCredited(present)) {
       ReportReceived(present.id);
     } else {
-      GiftIndex& row = *indexList.emplace_back(indexOriginal(list->Content()));
-      row.giftWindow = *this;
-      row.Set(present, historyFlag);
+      if (present.malformed) Log::Warn("A present cannot be collected, since {}", present.fault);
+      Gift::IsRefused(present.itemId, present.count, present.malformed);
+      presents.push_back(present);
     }
   }
   emptyText->GetNode().Parent()->Hide();
-  ShowEmptyIfNone();
+  ShowList();
 }
 
-void GiftWinodw::RemoveIndex(GiftIndex& row) {
-  std::erase(indexList, Ref(row));
-  row.GetNode().Destroy();
-  ShowEmptyIfNone();
+void GiftWinodw::RemoveIndex(std::size_t place) {
+  if (place < presents.size()) presents.erase(presents.begin() + static_cast<std::ptrdiff_t>(place));
+  ShowList();
 }
 
-void GiftWinodw::ShowEmptyIfNone() {
-  if (std::ranges::none_of(indexList, [](const Ref<GiftIndex>& row) { return row->GetNode().IsActiveSelf(); })) {
+void GiftWinodw::ShowList() {
+  window->Reset(presents.size());
+  anyWaiting = !historyFlag && std::ranges::any_of(presents, [](const QL::PresentDto& present) {
+    return Gift::IsWorthSomething(present.itemId, present.count, present.malformed);
+  });
+  if (presents.empty()) {
     ShowEmpty(historyFlag ? Text::NoPresentHistory : Text::NoPresents);
   }
 }
@@ -163,6 +176,5 @@ void GiftWinodw::ShowEmpty(TextKey reason) {
 }
 
 void GiftWinodw::Update() {
-  const bool waiting = std::ranges::any_of(indexList, [](const Ref<GiftIndex>& row) { return row->CanBeReceived(); });
-  for (const Ref<Node>& mark : newLabels) mark->SetActive(waiting);
+  for (const Ref<Node>& mark : newLabels) mark->SetActive(anyWaiting);
 }

@@ -13,10 +13,11 @@ using nlohmann::json;
 
 namespace {
 
-// Far beyond anything that a server has to say, and small enough to be read within a frame or two.
+// Far beyond anything that a server has to say, and small enough to be read within a frame or two. It bounds the
+// length of a list as well, which may have any number of rows within it.
 constexpr std::size_t kLongestText = 256 << 10;
-constexpr int kDeepestNesting = 32;
-constexpr int kMostContainers = 2000;
+// Far deeper than any record, and shallow enough that neither the parser nor a reader runs out of stack.
+constexpr std::size_t kDeepestNesting = 32;
 
 struct Unread {
   std::string why;
@@ -34,12 +35,42 @@ std::optional<T> WholeNumber(double number) {
   return static_cast<T>(number);
 }
 
-bool StartsNumber(char c) { return c == '-' || (c >= '0' && c <= '9'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool StartsNumber(char c) { return c == '-' || IsDigit(c); }
 bool IsInNumber(char c) { return StartsNumber(c) || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
+/// Whether the token is written as JSON writes a number: `-0.5e+3`, never `01`, `1.`, `.5` or `1e400-5`.
+bool IsJsonNumber(std::string_view token) {
+  std::size_t at = 0;
+  const auto digits = [&] {
+    const std::size_t first = at;
+    while (at < token.size() && IsDigit(token[at])) ++at;
+    return at - first;
+  };
+  const auto skip = [&](std::string_view any) {
+    if (at < token.size() && any.find(token[at]) != std::string_view::npos) ++at;
+  };
+  skip("-");
+  const std::size_t whole = at;
+  const std::size_t wholeDigits = digits();
+  if (wholeDigits == 0 || (wholeDigits > 1 && token[whole] == '0')) return false;
+  if (at < token.size() && token[at] == '.') {
+    ++at;
+    if (digits() == 0) return false;
+  }
+  if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+    ++at;
+    skip("+-");
+    if (digits() == 0) return false;
+  }
+  return at == token.size();
+}
+
 /// Whether a double cannot hold this number: beyond its range, or so small that it would be read as zero (or below
-/// its normal range) though it is not zero. A token that is no number at all is left for the parser to refuse.
+/// its normal range) though it is not zero. A token that is no JSON number is left for the parser to refuse, whatever
+/// number it begins with.
 bool IsBeyondADouble(std::string_view token) {
+  if (!IsJsonNumber(token)) return false;
   double number = 0;
   const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number);
   if (error == std::errc::result_out_of_range) return true;
@@ -79,6 +110,71 @@ std::string WithHoldableNumbers(std::string_view text, std::vector<std::size_t>&
 /// Stands for a number that a double cannot hold. A parsed text has no other binary value.
 json BeyondADouble() { return json::binary({}); }
 
+/// Builds the tree of a text from the parser's events in one pass, so that a list of any length costs only its length.
+/// It refuses nesting deeper than `kDeepestNesting`, and puts `BeyondADouble` in the place of each number that
+/// `WithHoldableNumbers` handed over as a 0.
+class TreeBuilder : public nlohmann::json_sax<json> {
+ public:
+  TreeBuilder(json& root, const std::vector<std::size_t>& beyond) : root(root), beyond(beyond) {}
+
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return AddNumber(value); }
+  bool number_unsigned(number_unsigned_t value) override { return AddNumber(value); }
+  bool number_float(number_float_t value, const string_t&) override { return AddNumber(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t& value) override { return Add(json::binary(std::move(value))); }
+  bool start_object(std::size_t) override { return Open(json::object()); }
+  bool key(string_t& name) override {
+    nextKey = std::move(name);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(json::array()); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  /// In the open container, or as the root; a later member of the same name replaces an earlier one.
+  json& Place(json value) {
+    if (open.empty()) return root = std::move(value);
+    json& parent = *open.back();
+    if (!parent.is_array()) return parent[nextKey] = std::move(value);
+    parent.push_back(std::move(value));
+    return parent.back();
+  }
+  bool Add(json value) {
+    Place(std::move(value));
+    return true;
+  }
+  template <class Number>
+  bool AddNumber(Number value) {
+    const bool isBeyond = nextBeyond != beyond.end() && *nextBeyond == numbers++;
+    if (!isBeyond) return Add(value);
+    ++nextBeyond;
+    return Add(BeyondADouble());
+  }
+  // A container is only ever added to while it is the innermost open one, so the pointers stay good.
+  bool Open(json container) {
+    if (open.size() == kDeepestNesting) {
+      throw Unread{fmt::format("the text is nested deeper than {} levels", kDeepestNesting)};
+    }
+    open.push_back(&Place(std::move(container)));
+    return true;
+  }
+  bool Close() {
+    open.pop_back();
+    return true;
+  }
+
+  json& root;
+  const std::vector<std::size_t>& beyond;
+  std::vector<std::size_t>::const_iterator nextBeyond = beyond.begin();
+  std::size_t numbers = 0;
+  std::vector<json*> open;
+  std::string nextKey;
+};
+
 }  // namespace
 
 bool JsonReader::Visit(std::string_view text, const Visitor& visit, std::string* why) {
@@ -89,24 +185,10 @@ bool JsonReader::Visit(std::string_view text, const Visitor& visit, std::string*
   if (text.size() > kLongestText) return fail(fmt::format("the text is longer than {} bytes", kLongestText));
   std::vector<std::size_t> beyond;
   const std::string holdable = WithHoldableNumbers(text, beyond);
-  int containers = 0;
-  std::size_t numbers = 0;
-  auto nextBeyond = beyond.begin();
-  const auto read = [&](int depth, json::parse_event_t event, json& parsed) {
-    if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) ++containers;
-    if (depth > kDeepestNesting || containers > kMostContainers) throw Unread{"the text is nested too deeply"};
-    if (event == json::parse_event_t::value && parsed.is_number()) {
-      if (nextBeyond != beyond.end() && *nextBeyond == numbers) {
-        parsed = BeyondADouble();
-        ++nextBeyond;
-      }
-      ++numbers;
-    }
-    return true;
-  };
   try {
-    const json root = json::parse(holdable, read, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return fail("the text is not JSON");
+    json root;
+    TreeBuilder builder(root, beyond);
+    if (!json::sax_parse(holdable, &builder)) return fail("the text is not JSON");
     visit(JsonReader(root, nullptr, ""));
     return true;
   } catch (const Unread& unread) {
@@ -123,6 +205,11 @@ const json* JsonReader::Member(std::string_view key) const {
   if (!value.is_object()) Unreadable("is not an object");
   const auto found = value.find(key);
   return found == value.end() || found->is_null() ? nullptr : &*found;
+}
+
+bool JsonReader::HoldsNull(std::string_view key) const {
+  const auto found = value.find(key);
+  return found != value.end() && found->is_null();
 }
 
 JsonReader JsonReader::Child(const json& member, std::string_view key) const {

@@ -20,9 +20,10 @@ struct JsonRow {
 /// Maps JSON that cannot be trusted onto plain records. A record lists its fields in
 /// `void Read(const JsonReader& json) { json.Field("id", id); ... }`.
 ///
-/// A number is never made up: an int or float field needs its member, and one that is missing or null counts as a
-/// number that does not fit. A field that may be left out is an optional, which stays empty then. Any other missing
-/// or null member keeps its default.
+/// A number is never made up by `Field`: an int or float field needs its member, and one that is missing or null
+/// counts as a number that does not fit. A field that may be left out is an optional, which stays empty then, or is
+/// read with `FieldOrDefault` where its record's default means what a missing one means. Any other missing or null
+/// member keeps its default.
 /// A number fits an int when it is whole and within range (5.0 is 5; 5.5 and 1e10 are not), and a float when it is
 /// within range. A number beyond what a double holds (1e400), or one that a double can only round to zero, fits
 /// nothing; it is read as such, and never makes the text unreadable.
@@ -52,8 +53,25 @@ class JsonReader {
     }
   }
 
+  /// For a member that a record may leave out, which then keeps `target` as it is; returns whether it was there.
+  /// A number that is null is still one that does not fit, since no writer of such a record sends null for one.
+  template <class T>
+  bool FieldOrDefault(std::string_view key, T& target) const {
+    if (const nlohmann::json* member = Member(key)) {
+      Child(*member, key).To(target);
+      return true;
+    }
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+      if (HoldsNull(key)) Child(value, key).Refuse("is null");
+    }
+    return false;
+  }
+
   /// For a text that will be shown, since drawing an endless one would stall every frame: keeps `longest` characters.
   void Field(std::string_view key, std::string& target, std::size_t longest) const;
+
+  /// Marks the row, or makes the whole text unreadable outside one: "the text holds none of the record's keys".
+  void Refuse(std::string_view why) const;
 
  private:
   using Visitor = std::function<void(const JsonReader&)>;
@@ -64,8 +82,8 @@ class JsonReader {
   const nlohmann::json* Member(std::string_view key) const;
   JsonReader Child(const nlohmann::json& member, std::string_view key) const;
   void ForEach(const Visitor& visit) const;
-  /// Marks the row, or makes the whole text unreadable outside one.
-  void Refuse(std::string_view why) const;
+  /// Whether the member is there, as null.
+  bool HoldsNull(std::string_view key) const;
   /// Makes the whole text unreadable.
   [[noreturn]] void Unreadable(std::string_view why) const;
   /// The number, or none after refusing one that does not fit or is not there to be read.

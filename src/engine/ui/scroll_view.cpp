@@ -62,6 +62,8 @@ void ScrollView::SetPosition(float position) {
 void ScrollView::GlideTo(float offset) {
   velocity = 0;
   glideTarget = offset;
+  // A position asked for before, as by a scrollbar that has just been let go, would stop the glide when applied.
+  pendingPosition.reset();
 }
 
 void ScrollView::StopMovement() {

@@ -1,8 +1,10 @@
 #include "online/clients/user.h"
 
 #include "data/save_data.h"
+#include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "online/request/json_controller.h"
+#include "online/request/server_id.h"
 #include "online/request/url.h"
 
 namespace QL {
@@ -26,14 +28,20 @@ void User::SetGenerateId(const std::string& id) {
 }
 
 void User::Register(OnSuccess<UserJson> success, OnFailure failure) {
-  const auto keepId = [success = std::move(success), before = GenerateId()](const UserJson& reply) {
+  const auto keepId = [success = std::move(success), failure, before = GenerateId()](const UserJson& reply) {
     // A save that has been received in the meantime keeps its own id.
     if (GenerateId() != before) return;
-    SetGenerateId(reply.user.generateId);
+    const std::string& id = reply.user.generateId;
+    if (!id.empty() && !IsServerId(id)) {
+      Log::Error("Registering gave an id of {} bytes, which cannot be kept whole", id.size());
+      if (failure) failure();
+      return;
+    }
+    SetGenerateId(id);
     if (success) success(reply);
   };
   JsonController<UserJson>(
-      Url::User("Register"), keepId, std::move(failure),
+      Url::User("Register"), keepId, failure,
       {{"language", Device::SystemLanguage()}, {"appVer", Device::AppVersion()}, {"model", Device::Model()}});
 }
 

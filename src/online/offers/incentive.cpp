@@ -84,16 +84,18 @@ bool IncentiveDto::JudgeLanguage() const {
   return onlyExclusions;
 }
 
+// Every number of an offer means something at 0 (every time, none to let pass, nothing paid), which is what one that
+// the server leaves out means.
 void IncentiveDto::Read(const JsonReader& json) {
-  json.Field("id", id);
-  json.Field("spot", spot);
+  json.FieldOrDefault("id", id);
+  json.FieldOrDefault("spot", spot);
   json.Field("active", active);
   json.Field("language", language);
-  json.Field("firstView", firstView);
+  json.FieldOrDefault("firstView", firstView);
   json.Field("last", last);
-  json.Field("interval", interval);
-  json.Field("incentiveType", incentiveType);
-  json.Field("incentiveVolume", incentiveVolume);
+  json.FieldOrDefault("interval", interval);
+  json.FieldOrDefault("incentiveType", incentiveType);
+  json.FieldOrDefault("incentiveVolume", incentiveVolume);
   json.Field("title", title, kLongestHeading);
   json.Field("message", message, kLongestMessage);
   json.Field("textOk", textOk, kLongestHeading);

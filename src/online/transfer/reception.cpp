@@ -7,6 +7,7 @@
 #include "engine/ui/text_field.h"
 #include "online/clients/user.h"
 #include "online/request/pending.h"
+#include "online/request/server_id.h"
 #include "online/transfer/transfer_menu.h"
 #include "online/transfer/used_takeover.h"
 #include "online/transfer/user_save_data.h"
@@ -75,19 +76,23 @@ Routine SaveDataReception::Receive(std::string id, std::string password) {
   co_await fetch.Ended();
   if (const std::optional<Caption> lockout = LockoutText(fetch.ServerError())) co_return Refuse(*lockout);
   if (!fetch.Reply()) co_return Fail();
-  const std::optional<int> version = fetch.Reply()->savedata_var;
-  if (!version) {
-    Log::Error("The entry came without the version of its record, which cannot then be read");
-    co_return Fail();
-  }
-  if (*version > SaveData::SaveDataVer) {
-    ver_receive_text->SetText(VersionText(*version));
+  // A reply without the version reads -1, and passes.
+  if (const int version = fetch.Reply()->savedata_var; version > SaveData::SaveDataVer) {
+    ver_receive_text->SetText(VersionText(version));
     tooNewNotice->Show();
     co_return Fail();
   }
   const TakeoverDto& entry = fetch.Reply()->takeover;
+  if (!IsServerId(entry.uid)) {
+    Log::Error("The entry came with a uid of {} bytes, which cannot be kept whole", entry.uid.size());
+    co_return Fail();
+  }
   const std::optional<UserSaveData> record = UserSaveData::FromJSON(entry.data);
-  if (!record || !record->IsWhole()) co_return Fail();
+  if (!record) co_return Fail();
+  if (!record->IsWhole()) {
+    Log::Error("The record came without a user id that can be kept");
+    co_return Fail();
+  }
 
   const Pending<JsonBase> backup([&](auto keep) { return client.SaveBeforeTakeOver(keep); });
   co_await backup.Ended();

@@ -7,6 +7,7 @@
 #include "data/mst_data.h"
 #include "data/save_data.h"
 #include "engine/core/strings.h"
+#include "online/request/server_id.h"
 
 namespace QL {
 namespace {
@@ -37,17 +38,12 @@ RecordField Number(std::string_view key, const Pref<Stored>& pref, Bounds<T> bou
   return {key, [&pref] { return static_cast<T>(pref.Get()); }, write};
 }
 
-RecordField Text(std::string_view key, const Pref<std::string>& pref) {
-  const auto write = [&pref](const Store::Value& value) {
+RecordField Text(std::string_view key, const Pref<std::string>& pref, std::size_t longest = kLongestText) {
+  const auto write = [&pref, longest](const Store::Value& value) {
     const auto& text = std::get<std::string>(value);
-    pref = text.size() <= kLongestText ? text : pref.Default();
+    pref = text.size() <= longest ? text : pref.Default();
   };
   return {key, [&pref] { return pref.Get(); }, write};
-}
-
-RecordField Required(RecordField field) {
-  field.required = true;
-  return field;
 }
 
 /// The indices that a list's positions stand for.
@@ -97,14 +93,15 @@ RecordField List(std::string_view key, Family family, T (*load)(int), void (*rec
       if (index && value) record(*index, bounds.Hold(*value) ? *value : T{});
     }
   };
-  return Required({key, read, write});
+  return {key, read, write};
 }
 
 }  // namespace
 
 const std::vector<RecordField>& RecordFields() {
   static const std::vector<RecordField> fields = {
-      Required(Text("GenerateId", SaveData::GenerateId)),
+      // Kept whole: a record whose id cannot be is refused (`UserSaveData::IsWhole`).
+      Text("GenerateId", SaveData::GenerateId, kLongestServerId),
       Text("UpdateContentsVer", SaveData::UpdateContentsVer),
       Number("LanguageKey", SaveData::LanguageKey, kAnyInt),
       Number("RankingNumber", SaveData::PlayerRankingNumber, kCount),

@@ -14,8 +14,6 @@ struct RecordField {
   std::function<Store::Value()> read;
   /// Is given a value of the kind that `read` gives.
   std::function<void(const Store::Value&)> write;
-  /// A record without it is not a save.
-  bool required = false;
 };
 
 /// In the order of the JSON text.

@@ -5,6 +5,7 @@
 #include "data/save_data.h"
 #include "engine/core/log.h"
 #include "online/clients/user.h"
+#include "online/request/server_id.h"
 #include "online/request/url.h"
 #include "online/transfer/user_save_data.h"
 
@@ -81,7 +82,7 @@ void TakeoverJson::Read(const JsonReader& json) {
   json.Field("exists", exists);
   json.Field("isUid", isUid);
   json.Field("isPassword", isPassword);
-  json.Field("savedata_var", savedata_var);
+  json.FieldOrDefault("savedata_var", savedata_var);
 }
 
 Takeover::Takeover(const Action& noUid, OnSuccess<TakeoverJson> matchUid, OnSuccess<TakeoverJson> mismatchUid,
@@ -103,7 +104,7 @@ std::string Takeover::Uid() { return Store::GetText(UidKey); }
 std::string Takeover::Name() { return Store::GetText(NameKey); }
 
 void Takeover::Keep(const TakeoverDto& entry) {
-  StoreText(UidKey, entry.uid);
+  if (IsServerId(entry.uid)) StoreText(UidKey, entry.uid);
   StoreText(NameKey, entry.name);
 }
 
@@ -115,7 +116,7 @@ JsonRequest Takeover::InsertData(const std::string& generateId, const std::strin
       Log::Error("InsertData : 同じ名前のデータが既に存在します");
       Guarded([&] { Call(exists, reply); });
     }
-    if (reply.exists || reply.takeover.uid.empty()) return Call(failure);
+    if (reply.exists || !IsServerId(reply.takeover.uid)) return Call(failure);
     Keep(reply.takeover);
     Call(success, reply);
   };

@@ -25,8 +25,8 @@ struct TakeoverJson : JsonBase {
   /// Only a reply that says so outright reports the uid unknown, since that wipes the device.
   bool isUid = true;
   bool isPassword = false;
-  /// The format of the entry's record. Only the replies that carry a record have it.
-  std::optional<int> savedata_var;
+  /// The format of the entry's record; -1 where the reply does not say, as a server that keeps no format does not.
+  int savedata_var = -1;
 
   void Read(const JsonReader& json);
 };
@@ -55,7 +55,7 @@ class Takeover {
   /// Empty until the save is registered.
   static std::string Uid();
   static std::string Name();
-  /// Makes the entry this device's own.
+  /// Makes the entry this device's own. A uid that cannot be kept whole, or an empty name, leaves the stored one.
   static void Keep(const TakeoverDto& entry);
 
   JsonRequest InsertData(const std::string& generateId, const std::string& name, const std::string& password,

@@ -7,6 +7,7 @@
 #include "data/save_data.h"
 #include "engine/core/log.h"
 #include "engine/net/json_reader.h"
+#include "online/request/server_id.h"
 #include "online/transfer/record_fields.h"
 #include "shell/text/language.h"
 
@@ -50,28 +51,24 @@ std::optional<UserSaveData> UserSaveData::FromJSON(std::string_view json) {
 }
 
 void UserSaveData::Read(const JsonReader& json) {
+  bool holdsAKey = false;
   for (const RecordField& field : RecordFields()) {
     const auto readLike = [&]<class T>(const T&) {
-      if constexpr (std::is_arithmetic_v<T>) {
-        // A record without one of its numbers is refused whole: no number of a save is made up.
-        T value{};
-        json.Field(field.key, value);
-        values[std::string(field.key)] = value;
-      } else {
-        std::optional<T> value;
-        json.Field(field.key, value);
-        if (value) values[std::string(field.key)] = *value;
-      }
+      // A record of an older version may lack keys: a missing number is the record's default, and a missing text
+      // none, which leaves the store's own default.
+      T value{};
+      const bool there = json.FieldOrDefault(field.key, value);
+      holdsAKey |= there;
+      if (there || std::is_arithmetic_v<T>) values[std::string(field.key)] = value;
     };
     std::visit(readLike, field.read());
   }
+  if (!holdsAKey) json.Refuse("holds none of the record's keys");
 }
 
 bool UserSaveData::IsWhole() const {
-  return std::ranges::all_of(RecordFields(), [&](const RecordField& field) {
-    const auto value = values.find(field.key);
-    return !field.required || (value != values.end() && !std::get<std::string>(value->second).empty());
-  });
+  const auto id = values.find("GenerateId");
+  return id != values.end() && IsServerId(std::get<std::string>(id->second));
 }
 
 std::string UsedUserSaveData::CurrentJSON() {

@@ -21,11 +21,12 @@ class UserSaveData {
   void Load() const;
 
   std::string ToJSON() const;
-  /// Empty when the text is not a JSON object whose members have the right types.
+  /// Empty when the text is not a JSON object whose members have the right types, or holds none of the record's keys.
+  /// A key that it lacks takes the record's default: 0 for a number, and no text, which leaves the store's default.
   static std::optional<UserSaveData> FromJSON(std::string_view json);
   void Read(const JsonReader& json);
 
-  /// Whether it has a user id and all its lists, without which it must not replace a save.
+  /// Whether it has a user id that can be kept whole, without which it must not replace a save.
   bool IsWhole() const;
 
  private:

@@ -23,6 +23,14 @@ ScrollView& AddList(Node& parent, Vec2 size, Flow flow) {
   return view;
 }
 
+RowWindow& AddLongList(Node& parent, Vec2 size, float rowPitch, float gap) {
+  ScrollView& view = AddNode(parent, "List", size).Add<ScrollView>();
+  view.rowPitch = rowPitch;
+  RowWindow& window = view.Content().Add<RowWindow>(view, rowPitch, gap);
+  AddScrollbar(view);
+  return window;
+}
+
 CentringList::CentringList(Node& parent, Vec2 size, float rowPitch, float centreFromTop)
     : view(AddList(parent, size,
                    {.padding = {0, 0, centreFromTop - rowPitch / 2, size.y - centreFromTop - rowPitch / 2}})),

@@ -18,7 +18,8 @@ constexpr float kButtonWidth = 88;
 
 void AddPrize(Node& row, GiftIndex& index) {
   Node& tile = AddBox(row, {66, 79}, kNavy, 10).GetNode();
-  index.icon = Place(AddImage(tile, Icon("gift"), Vec2(38)), {0, 12});
+  index.otherSprite = Icon("gift");
+  index.icon = Place(AddImage(tile, index.otherSprite, Vec2(38)), {0, 12});
   index.presentSpriteList = {Icon("coin"), Icon("gem")};
   index.getCountLabel = AddLabel(tile, "");
   Pin(index.getCountLabel->GetNode(), {.left = 3, .right = 3, .bottom = 4});
@@ -83,8 +84,8 @@ void BuildPresentBox(Node& canvas, const PushButton& openButton) {
   AddBoxTab(tabs, "GetHistory", Text::PresentsReceived, false, [&box] { box.GetHistory(); });
   box.newLabels = {AddNewsDot(openButton.Face()), AddNewsDot(box.giftTab->GetNode())};
 
-  box.list = AddList(dialog.Body(), {Dialog::kInnerWidth, 4 * kRowPitch - kRowGap}, {.gap = kRowGap});
-  box.list->rowPitch = kRowPitch;
+  box.window = AddLongList(dialog.Body(), {Dialog::kInnerWidth, 4 * kRowPitch - kRowGap}, kRowPitch, kRowGap);
+  box.list = box.window->GetNode().FindAbove<ScrollView>();
   box.indexOriginal = BuildRow;
   box.emptyText = AddEmptyNote(box.list->GetNode(), Icon("gift"), "").FindBelow<Label>();
 

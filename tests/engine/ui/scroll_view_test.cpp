@@ -102,6 +102,11 @@ TEST_F(UiScrolling, AScrollbarShowsAndSetsThePosition) {
   EXPECT_FLOAT_EQ(bar.thumb->localPosition.y + bar.thumb->size.y / 2, 200);
   Drag({200, 190}, {200, 190 - (400 - bar.thumb->size.y) / 4});
   EXPECT_NEAR(view.Position(), 0.75, 0.001);
+
+  // Let go, a list of rows comes to rest on the nearest.
+  view.rowPitch = 100;
+  Up({200, 190 - (400 - bar.thumb->size.y) / 4});
+  EXPECT_NEAR(RestingOffset(), 1200, 0.01);
 }
 
 TEST_F(UiScrolling, AnUpsideDownEndlessStripFollowsItsFingerAndStaysWhereItIsPut) {
