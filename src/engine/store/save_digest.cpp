@@ -1,16 +1,28 @@
 #include "engine/store/save_digest.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <optional>
-#include <vector>
+#include <set>
+#include <tuple>
 
 namespace SaveDigest {
 namespace {
 
-/// Three bytes a row keep the two copies of a finished save's digests to one overflow page each.
+/// Three bytes a row: a start misses a row that damage has changed once in 16 million times.
 constexpr std::size_t kSize = 3;
+/// The most digests that one row of a copy holds, so that a damaged byte costs the check of few rows, and a damaged
+/// page of one copy seldom the same rows' check as one of the other.
+constexpr std::size_t kMostInRow = 64;
+/// A row of a copy: its format, how many shares the digests' range is cut into and which of them it holds, the tag of
+/// the whole listing, and its count of digests; then the digests, rising; then the checksum of its key and all of that.
+constexpr unsigned char kFormat = 1;
+constexpr std::size_t kHeadSize = 11, kSumSize = 4, kKeySize = kCopies[0].size() + 4;
+constexpr std::size_t kRange = std::size_t(1) << (8 * kSize);
 
 /// Mixes the bytes into the hash eight at a time.
 std::uint64_t Mix(std::uint64_t hash, std::string_view bytes) {
@@ -24,9 +36,13 @@ std::uint64_t Mix(std::uint64_t hash, std::string_view bytes) {
   return (hash ^ bytes.size()) * kOdd;
 }
 
-/// A hash of the key, the kind and the value, cut to 24 bits: a start misses a row that damage has changed once in 16
-/// million times, and a salvage keeps it, as one that some digest lists by chance, once in 16 million times the count
-/// of rows.
+std::uint32_t Hash32(std::string_view first, std::string_view second) {
+  const std::uint64_t hash = Mix(Mix(0, first), second);
+  return static_cast<std::uint32_t>(hash ^ hash >> 32);
+}
+
+/// A hash of the key, the kind and the value, cut to 24 bits: a salvage keeps a changed row, as one that some digest
+/// lists by chance, once in 16 million times the count of rows.
 std::uint32_t DigestOfRow(std::string_view key, const Store::Value& value) {
   std::uint64_t hash = Mix(value.index(), key);
   std::visit(
@@ -39,68 +55,257 @@ std::uint32_t DigestOfRow(std::string_view key, const Store::Value& value) {
       },
       value);
   hash ^= hash >> 32;
-  return static_cast<std::uint32_t>(hash) & 0xffffff;
+  return static_cast<std::uint32_t>(hash) & (kRange - 1);
 }
 
-/// The digests that a row of them lists, in order, or nothing for one that `Of` could not have written.
-std::optional<std::vector<std::uint32_t>> Listed(const Store::Value& row) {
-  const std::string* text = std::get_if<std::string>(&row);
-  if (!text || text->size() % kSize != 0) return {};
-  std::vector<std::uint32_t> listed;
-  for (std::size_t at = 0; at < text->size(); at += kSize) {
-    std::uint32_t digest = 0;
-    for (std::size_t byte = 0; byte < kSize; ++byte)
-      digest = digest << 8 | static_cast<unsigned char>((*text)[at + byte]);
-    listed.push_back(digest);
-  }
-  std::ranges::sort(listed);
-  return listed;
+void PutNumber(std::string& bytes, std::uint64_t value, std::size_t size) {
+  for (std::size_t byte = size; byte-- > 0;) bytes.push_back(static_cast<char>(value >> (8 * byte)));
 }
 
-/// Takes the rows of digests out of the values and gives them.
-std::vector<Store::Value> Take(Store::Values& values) {
-  std::vector<Store::Value> copies;
-  for (const std::string_view key : kKeys) {
-    if (auto found = values.find(key); found != values.end()) {
-      copies.push_back(std::move(found->second));
-      values.erase(found);
-    }
-  }
-  return copies;
+std::uint64_t NumberAt(std::string_view bytes, std::size_t at, std::size_t size) {
+  std::uint64_t value = 0;
+  for (std::size_t byte = 0; byte < size; ++byte) value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
+  return value;
 }
 
-}  // namespace
-
-std::string Of(const Store::Values& values) {
-  // In the rows' own order, so that a start that finds them whole needs only to compare.
+/// The digests of the rows, in the rows' order: as an older version kept them, and what a copy's tag is made of.
+std::string Listing(const Store::Values& values) {
   std::string bytes;
   bytes.reserve(kSize * values.size());
   for (const auto& [key, value] : values) {
-    const std::uint32_t digest = DigestOfRow(key, value);
-    for (int shift = 8 * (kSize - 1); shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(digest >> shift));
+    if (!IsOwn(key)) PutNumber(bytes, DigestOfRow(key, value), kSize);
   }
   return bytes;
 }
 
-bool Matches(Store::Values& values, bool kept) {
-  const std::vector<Store::Value> copies = Take(values);
-  if (copies.empty()) return !kept;
-  const Store::Value expected = Of(values);
-  return copies.size() == std::size(kKeys) &&
-         std::ranges::all_of(copies, [&](const auto& row) { return row == expected; });
+std::uint32_t TagOf(const Store::Values& values) { return Hash32("tag", Listing(values)); }
+
+std::size_t ShareOf(std::uint32_t digest, std::size_t shares) { return std::uint64_t(digest) * shares / kRange; }
+
+/// How many digests a row of a copy holds at most in a file of that page size, so that its record stays on its page:
+/// what an index page keeps of a payload itself, less the record's header, the key, and the row's own bytes.
+std::size_t MostInRow(std::size_t pageSize) {
+  const std::size_t local = (pageSize - 12) * 64 / 255 - 23, recordHeader = 5;
+  return std::clamp<std::size_t>((local - recordHeader - kKeySize - kHeadSize - kSumSize) / kSize, 1, kMostInRow);
 }
 
-void KeepListed(Store::Values& values) {
-  std::vector<std::vector<std::uint32_t>> lists;
-  for (const Store::Value& row : Take(values)) {
-    if (auto listed = Listed(row)) lists.push_back(std::move(*listed));
+std::string KeyOf(std::size_t copy, std::size_t share) { return fmt::format("{}{:04x}", kCopies[copy], share); }
+
+/// One row of a copy, once it has passed its own check.
+struct Share {
+  std::size_t copy = 0, shares = 1, index = 0;
+  std::optional<std::uint32_t> tag;   ///< None in an older version's copy, which was all one share.
+  std::vector<std::uint32_t> listed;  ///< Rising.
+
+  bool operator==(const Share&) const = default;
+};
+
+std::optional<std::vector<std::uint32_t>> DigestsIn(std::string_view bytes) {
+  if (bytes.size() % kSize != 0) return {};
+  std::vector<std::uint32_t> listed;
+  for (std::size_t at = 0; at < bytes.size(); at += kSize) listed.push_back(NumberAt(bytes, at, kSize));
+  return listed;
+}
+
+/// An older version's copy, which has no check: all that tells a damaged one is a run of zeroed digests, which a whole
+/// one holds once in 2^48 times.
+std::optional<Share> OlderShare(std::size_t copy, std::string_view bytes) {
+  auto listed = DigestsIn(bytes);
+  if (!listed || std::ranges::count(*listed, 0U) > 1) return {};
+  std::ranges::sort(*listed);
+  return Share{copy, 1, 0, std::nullopt, std::move(*listed)};
+}
+
+/// The row of a copy under that key, where it passes its own check.
+std::optional<Share> ShareIn(std::string_view key, const Store::Value& value) {
+  const std::string* text = std::get_if<std::string>(&value);
+  if (!text) return {};
+  for (std::size_t copy = 0; copy < std::size(kOlderKeys); ++copy) {
+    if (key == kOlderKeys[copy]) return OlderShare(copy, *text);
   }
-  if (lists.empty()) return;
-  // A digest that damage has changed matches no row but by chance, so two copies can only add rows that were whole.
-  std::erase_if(values, [&](const auto& row) {
-    const std::uint32_t digest = DigestOfRow(row.first, row.second);
-    return std::ranges::none_of(lists, [&](const auto& listed) { return std::ranges::binary_search(listed, digest); });
+  const std::string_view bytes = *text;
+  const auto copy = std::ranges::find_if(kCopies, [&](std::string_view start) { return key.starts_with(start); });
+  if (copy == std::end(kCopies) || key.size() != kKeySize || bytes.size() < kHeadSize + kSumSize ||
+      static_cast<unsigned char>(bytes[0]) != kFormat ||
+      NumberAt(bytes, bytes.size() - kSumSize, kSumSize) != Hash32(key, bytes.substr(0, bytes.size() - kSumSize))) {
+    return {};
+  }
+  Share share{static_cast<std::size_t>(copy - std::begin(kCopies)),
+              NumberAt(bytes, 1, 2),
+              NumberAt(bytes, 3, 2),
+              static_cast<std::uint32_t>(NumberAt(bytes, 5, 4)),
+              {}};
+  const std::size_t count = NumberAt(bytes, 9, 2);
+  auto listed = DigestsIn(bytes.substr(kHeadSize, bytes.size() - kHeadSize - kSumSize));
+  if (!listed || listed->size() != count || share.index >= share.shares || key != KeyOf(share.copy, share.index) ||
+      !std::ranges::is_sorted(*listed) || !std::ranges::all_of(*listed, [&](std::uint32_t digest) {
+        return ShareOf(digest, share.shares) == share.index;
+      })) {
+    return {};
+  }
+  share.listed = std::move(*listed);
+  return share;
+}
+
+/// The digests of the rows, rising, cut into that many shares.
+std::vector<std::vector<std::uint32_t>> Cut(const std::vector<std::uint32_t>& rising, std::size_t shares) {
+  std::vector<std::vector<std::uint32_t>> cut(shares);
+  for (const std::uint32_t digest : rising) cut[ShareOf(digest, shares)].push_back(digest);
+  return cut;
+}
+
+std::vector<std::uint32_t> RisingDigests(const Store::Values& values) {
+  std::vector<std::uint32_t> rising;
+  for (const auto& [key, value] : values) {
+    if (!IsOwn(key)) rising.push_back(DigestOfRow(key, value));
+  }
+  std::ranges::sort(rising);
+  return rising;
+}
+
+/// Whether the shares of one copy that passed their checks make a whole copy: each share once, all cut alike and of
+/// one listing.
+bool WholeCopy(const std::vector<const Share*>& shares) {
+  if (shares.empty()) return false;
+  std::set<std::size_t> indices;
+  for (const Share* share : shares) {
+    if (share->shares != shares[0]->shares || share->tag != shares[0]->tag) return false;
+    indices.insert(share->index);
+  }
+  return indices.size() == shares.size() && indices.size() == shares[0]->shares;
+}
+
+}  // namespace
+
+bool IsOwn(std::string_view key) {
+  return std::ranges::any_of(kCopies, [&](std::string_view start) { return key.starts_with(start); }) ||
+         std::ranges::find(kOlderKeys, key) != std::end(kOlderKeys);
+}
+
+Store::Values Of(const Store::Values& values, std::size_t pageSize) {
+  const std::vector<std::uint32_t> rising = RisingDigests(values);
+  const std::size_t most = MostInRow(pageSize);
+  std::size_t shares = std::max<std::size_t>(1, (rising.size() + most - 1) / most);
+  std::vector<std::vector<std::uint32_t>> cut = Cut(rising, shares);
+  while (std::ranges::any_of(cut, [&](const auto& share) { return share.size() > most; })) cut = Cut(rising, ++shares);
+
+  const std::uint32_t tag = TagOf(values);
+  Store::Values rows;
+  for (std::size_t copy = 0; copy < std::size(kCopies); ++copy) {
+    for (std::size_t index = 0; index < shares; ++index) {
+      const std::string key = KeyOf(copy, index);
+      std::string bytes(1, static_cast<char>(kFormat));
+      PutNumber(bytes, shares, 2);
+      PutNumber(bytes, index, 2);
+      PutNumber(bytes, tag, 4);
+      PutNumber(bytes, cut[index].size(), 2);
+      for (const std::uint32_t digest : cut[index]) PutNumber(bytes, digest, kSize);
+      PutNumber(bytes, Hash32(key, bytes), kSumSize);
+      rows.emplace(key, std::move(bytes));
+    }
+  }
+  return rows;
+}
+
+Verdict Check(Store::Values& values, bool kept) {
+  std::vector<std::optional<Share>> shares;
+  for (auto row = values.begin(); row != values.end();) {
+    if (!IsOwn(row->first)) {
+      ++row;
+      continue;
+    }
+    shares.push_back(ShareIn(row->first, row->second));
+    row = values.erase(row);
+  }
+  if (shares.empty()) return kept ? Verdict::Damaged : Verdict::Whole;
+
+  const std::vector<std::uint32_t> rising = RisingDigests(values);
+  const std::uint32_t tag = TagOf(values);
+  std::map<std::size_t, std::vector<std::vector<std::uint32_t>>> cuts;
+  std::vector<const Share*> copies[std::size(kCopies)];
+  bool lost = false;
+  for (const std::optional<Share>& share : shares) {
+    if (!share) {
+      lost = true;
+      continue;
+    }
+    auto& cut = cuts[share->shares];
+    if (cut.empty()) cut = Cut(rising, share->shares);
+    if (share->listed != cut[share->index] || (share->tag && share->tag != tag)) return Verdict::Damaged;
+    copies[share->copy].push_back(&*share);
+  }
+  // An older version's copies want writing in this version's form, which checks itself.
+  const bool older = std::ranges::any_of(shares, [](const auto& share) { return share && !share->tag; });
+  lost = lost || older || !std::ranges::all_of(copies, WholeCopy);
+  return lost ? Verdict::WantsWriting : Verdict::Whole;
+}
+
+Kept KeepListed(const Store::Values& tree, const std::vector<std::pair<std::string, Store::Value>>& found) {
+  std::vector<Share> shares;
+  for (const auto& [key, value] : found) {
+    if (!IsOwn(key)) continue;
+    // A page found twice, as when it was written at another page's place too, gives its shares twice.
+    auto share = ShareIn(key, value);
+    if (share && std::ranges::find(shares, *share) == shares.end()) shares.push_back(std::move(*share));
+  }
+  // The digests that the shares of each cut list together: a damaged digest matches no row but by chance, so two
+  // copies, or a stale share beside a live one, can only add rows that were whole.
+  std::map<std::pair<std::size_t, std::size_t>, std::vector<std::uint32_t>> listed;
+  for (const Share& share : shares) {
+    auto& together = listed[{share.shares, share.index}];
+    together.insert(together.end(), share.listed.begin(), share.listed.end());
+    std::ranges::sort(together);
+  }
+  std::set<std::size_t> cuts;
+  for (const Share& share : shares) cuts.insert(share.shares);
+  struct Judgement {
+    bool judged = false, listed = false;
+  };
+  const auto judge = [&](std::string_view key, const Store::Value& value) {
+    Judgement judgement;
+    const std::uint32_t digest = DigestOfRow(key, value);
+    for (const std::size_t cut : cuts) {
+      const auto share = listed.find({cut, ShareOf(digest, cut)});
+      if (share == listed.end()) continue;
+      judgement.judged = true;
+      judgement.listed = judgement.listed || std::ranges::binary_search(share->second, digest);
+    }
+    return judgement;
+  };
+
+  std::map<std::string_view, std::vector<const Store::Value*>> listedRows;
+  for (const auto& [key, value] : found) {
+    if (IsOwn(key) || !judge(key, value).listed) continue;
+    auto& values = listedRows[key];
+    if (std::ranges::none_of(values, [&](const Store::Value* other) { return *other == value; })) {
+      values.push_back(&value);
+    }
+  }
+  Kept kept;
+  for (const auto& [key, values] : listedRows) {
+    // The tree's order decides only between rows that the digests cannot tell apart.
+    const auto inTree = tree.find(key);
+    const bool treeListed = inTree != tree.end() && std::ranges::any_of(values, [&](const Store::Value* value) {
+                              return *value == inTree->second;
+                            });
+    kept.values.emplace(key, treeListed ? inTree->second : *values.front());
+  }
+  for (const auto& [key, value] : tree) {
+    if (!IsOwn(key) && !kept.values.contains(key) && !judge(key, value).judged) kept.values.emplace(key, value);
+  }
+
+  std::map<std::tuple<std::size_t, std::optional<std::uint32_t>, std::size_t>, std::vector<const Share*>> copies;
+  for (const Share& share : shares) copies[{share.copy, share.tag, share.shares}].push_back(&share);
+  const std::vector<std::uint32_t> rising = RisingDigests(kept.values);
+  const std::uint32_t tag = TagOf(kept.values);
+  kept.everyValue = std::ranges::any_of(copies, [&](const auto& copy) {
+    if (!WholeCopy(copy.second) || (copy.second[0]->tag && copy.second[0]->tag != tag)) return false;
+    std::vector<std::uint32_t> all;
+    for (const Share* share : copy.second) all.insert(all.end(), share->listed.begin(), share->listed.end());
+    std::ranges::sort(all);
+    return all == rising;
   });
+  return kept;
 }
 
 }  // namespace SaveDigest

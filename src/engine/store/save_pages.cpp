@@ -63,6 +63,9 @@ struct CellPlace {
 /// below it, where the cell still says.
 struct Cell {
   std::optional<Record> row;
+  /// The row of a cell that shares bytes with another, where it reads whole on its page: doubtful to the tree, but
+  /// whole where the rows' own check lists it.
+  std::optional<Record> doubtfulRow;
   PageNumber child = 0;
 };
 
@@ -121,7 +124,7 @@ class Reader {
     return rows;
   }
 
-  Store::Values Rows(bool headerTrusted);
+  void Rows(bool headerTrusted, SavePages::Reading& reading);
 
  private:
   enum Mark : unsigned char { kFreed = 1, kClaimed = 2, kInChain = 4, kParented = 8 };
@@ -251,6 +254,7 @@ ParsedPage Reader::ParsePage(PageNumber number, bool followOverflow) {
   for (std::size_t cell = 0; cell < places.size(); ++cell) {
     Cell& parsedCell = parsedPage.cells.emplace_back();
     if (!places[cell] || doubtful[cell]) {
+      if (places[cell] && places[cell]->overflow == 0) parsedCell.doubtfulRow = RecordOf(places[cell]->local);
       parsedPage.sound = false;
       continue;
     }
@@ -429,7 +433,7 @@ void Reader::MarkFreelist() {
   }
 }
 
-Store::Values Reader::Rows(bool headerTrusted) {
+void Reader::Rows(bool headerTrusted, SavePages::Reading& reading) {
   std::optional<PageNumber> root = SchemaRoot();
   if (!root) root = LikeliestRoot(OrphanRoots());
   const Tree tree = root ? Walk(*root) : Tree{};
@@ -441,9 +445,17 @@ Store::Values Reader::Rows(bool headerTrusted) {
     PageNumber page;
   };
   std::map<std::string_view, std::vector<Copy>> copies;
-  for (PageNumber page = 2; page <= pageCount; ++page) {
+  // Page 1 too, which holds no rows of the table's but may hold another page's bytes.
+  for (PageNumber page = 1; page <= pageCount; ++page) {
     const ParsedPage& parsedPage = Parse(page);
     if (!parsedPage.shaped) continue;
+    // What lies on a page that was given back is stale, rows of digests too.
+    for (const Cell& cell : Has(page, kFreed) ? std::vector<Cell>() : parsedPage.cells) {
+      for (const auto& row : {cell.row, cell.doubtfulRow}) {
+        if (row) reading.found.emplace_back(row->key, row->value);
+      }
+    }
+    if (page == 1) continue;
     if (parsedPage.sound && parsedPage.interior) {
       for (const Cell& cell : parsedPage.cells) marks[std::min(cell.child, pageCount)] |= kParented;
       marks[std::min(parsedPage.rightChild, pageCount)] |= kParented;
@@ -461,7 +473,7 @@ Store::Values Reader::Rows(bool headerTrusted) {
     }
   }
 
-  Store::Values values;
+  Store::Values& values = reading.values;
   for (const Record* row : tree.rows) values.emplace(row->key, row->value);
   for (auto& [key, found] : copies) {
     // A copy is stale where the tree holds the key, or shows that it holds none, or on a page that was given back.
@@ -481,7 +493,6 @@ Store::Values Reader::Rows(bool headerTrusted) {
     const auto parented = std::ranges::find_if(found, [&](const Copy& copy) { return Has(copy.page, kParented); });
     values.emplace(key, (parented != found.end() ? *parented : found.front()).row->value);
   }
-  return values;
 }
 
 std::size_t Short(std::string_view bytes, std::size_t at) { return Cursor(bytes, at).Number(2).value_or(0); }
@@ -509,7 +520,7 @@ SavePages::Reading SavePages::Read(const std::filesystem::path& file) {
   struct stat status {};
   if (handle < 0 || fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
     if (handle >= 0) close(handle);
-    return {{}, /*readFailed=*/true};
+    return {{}, {}, /*readFailed=*/true};
   }
   if (std::uint64_t(status.st_size) > kMostRead) {
     Log::Warn("The save file holds {} bytes, far more than the store writes; only the first {} are read",
@@ -540,7 +551,7 @@ SavePages::Reading SavePages::Read(std::uint64_t size, const ReadAt& readAt) {
   const Source source(size, readAt);
   const auto [pageSize, headerTrusted] = PageSizeOf(source);
   Reading reading;
-  if (pageSize != 0) reading.values = Reader(source, pageSize).Rows(headerTrusted);
+  if (pageSize != 0) Reader(source, pageSize).Rows(headerTrusted, reading);
   reading.readFailed = source.failed;
   return reading;
 }

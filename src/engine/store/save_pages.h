@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/store/store.h"
 
@@ -22,7 +24,11 @@ class SavePages {
   static constexpr std::size_t kMostRows = std::size_t(1) << 18;
 
   struct Reading {
+    /// One row for each key, as the tree's order gives them.
     Store::Values values;
+    /// Every whole row on any page, in the order of the pages, also those that the tree's order leaves out and those
+    /// of cells that share bytes with another: for a check of the rows' own to judge.
+    std::vector<std::pair<std::string, Store::Value>> found;
     /// The system failed a read (an I/O error, not the file's bytes): the pages it kept back gave nothing, and the file
     /// may well be whole.
     bool readFailed = false;

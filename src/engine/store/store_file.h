@@ -43,7 +43,10 @@ class StoreFile {
   /// find, and marks it as written with freed space zeroed, with the digests of `values`, which it holds. Does nothing
   /// to a file that is marked already.
   void CleanOnce(const Store::Values& values);
-  /// Makes each of `keys` on disk what it is in `values`, all or nothing.
+  /// Writes the digests of `values` again where `ReadAll` found some of them lost, as damage confined to them leaves
+  /// the rows whole.
+  void MendDigests(const Store::Values& values);
+  /// Makes each of `keys` on disk what it is in `values`, all or nothing, with the digests of all of `values`.
   void Write(const std::set<std::string>& keys, const Store::Values& values);
 
   /// What an SQLite result code and the system's error number that caused it mean for the player.
@@ -60,6 +63,9 @@ class StoreFile {
   bool Step(const Statement& statement);
   void Run(const char* sql);
   [[noreturn]] void Fail() const;
+  /// Deletes the rows of digests that `digests`, the rows of them just written, do not take the place of.
+  void EraseOtherDigests(const Store::Values& digests);
+  std::size_t PageSize();
   /// The header's user version, which says what the version that wrote the file keeps in it.
   int ReadVersion();
   /// The error number of the system's last failed operation on the file, or 0.
@@ -67,5 +73,6 @@ class StoreFile {
 
   std::filesystem::path path;
   std::optional<int> version;  ///< As `ReadAll` found it.
+  bool digestsWanted = false;  ///< `ReadAll` found some digests lost, or in an older version's form.
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
 };

@@ -125,7 +125,7 @@ std::set<std::size_t> Damage(Kind kind, const Save& save, std::string& bytes, st
       std::set<int> interiors(save.map.interiors.begin(), save.map.interiors.end());
       interiors.insert(save.map.root);
       for (const auto& [key, pagesOf] : save.map.pagesOf) {
-        if (interiors.contains(pagesOf.front())) keys.push_back(key);
+        if (interiors.contains(pagesOf.front()) && save.whole.contains(key)) keys.push_back(key);
       }
       flipKeyBit(keys);
       break;
@@ -184,8 +184,9 @@ TEST(SalvageFuzz, NoValueComesBackChangedWhereTheStructureShowsTheDamage) {
       for (int round = 0; round < rounds; ++round) {
         std::string bytes = save.bytes;
         const std::set<std::size_t> changed = Damage(Kind(kind), save, bytes, random);
-        Store::Values kept = SavePages::ReadBytes(bytes).values;
-        SaveDigest::KeepListed(kept);  // As the store takes out its own rows, and the rows that they do not list.
+        const SavePages::Reading reading = SavePages::ReadBytes(bytes);
+        // As the store takes out its own rows, and keeps the rows that they list.
+        const Store::Values kept = SaveDigest::KeepListed(reading.values, reading.found).values;
         ++tally.rounds;
         for (const auto& [key, value] : kept) {
           const auto was = save.whole.find(key);

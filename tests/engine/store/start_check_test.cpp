@@ -307,7 +307,7 @@ TEST_F(StartCheck, ASaveOfAnOlderVersionIsCleanedAtItsFirstStartSoThatNoOldCoinC
   WriteValues(file, Numbered(1500));
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
-  Exec(db, "PRAGMA secure_delete = OFF; PRAGMA user_version = 0; DELETE FROM prefs WHERE key GLOB '?store digests'");
+  Exec(db, "PRAGMA secure_delete = OFF; PRAGMA user_version = 0; DELETE FROM prefs WHERE key GLOB '?store *'");
   std::set<int> held;
   int coins = 0;
   for (int round = 1; round <= 30; ++round) {
