@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -13,8 +14,12 @@
 namespace SaveDigest {
 namespace {
 
-/// Three bytes a row: a start misses a row that damage has changed once in 16 million times.
-constexpr std::size_t kSize = 3;
+/// Four bytes a row: a start misses a row that damage has changed once in 4 billion times, and a salvage that tries
+/// the pages of a long value in other orders keeps a wrong one as seldom.
+constexpr std::size_t kSize = 4;
+/// An older version kept three bytes a row, the low ones of the same digest.
+constexpr std::size_t kOlderSize = 3;
+constexpr std::uint32_t kOlderMask = 0xffffff;
 /// The most digests that one row of a copy holds, so that a damaged byte costs the check of few rows, and a damaged
 /// page of one copy seldom the same rows' check as one of the other.
 constexpr std::size_t kMostInRow = 64;
@@ -22,7 +27,7 @@ constexpr std::size_t kMostInRow = 64;
 /// the whole listing, and its count of digests; then the digests, rising; then the checksum of its key and all of that.
 constexpr unsigned char kFormat = 1;
 constexpr std::size_t kHeadSize = 11, kSumSize = 4, kKeySize = kCopies[0].size() + 4;
-constexpr std::size_t kRange = std::size_t(1) << (8 * kSize);
+constexpr std::uint64_t kRange = std::uint64_t(1) << (8 * kSize);
 
 /// Mixes the bytes into the hash eight at a time.
 std::uint64_t Mix(std::uint64_t hash, std::string_view bytes) {
@@ -41,8 +46,8 @@ std::uint32_t Hash32(std::string_view first, std::string_view second) {
   return static_cast<std::uint32_t>(hash ^ hash >> 32);
 }
 
-/// A hash of the key, the kind and the value, cut to 24 bits: a salvage keeps a changed row, as one that some digest
-/// lists by chance, once in 16 million times the count of rows.
+/// A hash of the key, the kind and the value: a salvage keeps a changed row, as one that some digest lists by chance,
+/// once in 4 billion times the count of rows.
 std::uint32_t DigestOfRow(std::string_view key, const Store::Value& value) {
   std::uint64_t hash = Mix(value.index(), key);
   std::visit(
@@ -54,8 +59,7 @@ std::uint32_t DigestOfRow(std::string_view key, const Store::Value& value) {
         }
       },
       value);
-  hash ^= hash >> 32;
-  return static_cast<std::uint32_t>(hash) & (kRange - 1);
+  return static_cast<std::uint32_t>(hash ^ hash >> 32);
 }
 
 void PutNumber(std::string& bytes, std::uint64_t value, std::size_t size) {
@@ -68,7 +72,7 @@ std::uint64_t NumberAt(std::string_view bytes, std::size_t at, std::size_t size)
   return value;
 }
 
-/// The digests of the rows, in the rows' order: as an older version kept them, and what a copy's tag is made of.
+/// The digests of the rows, in the rows' order, of which a copy's tag is made.
 std::string Listing(const Store::Values& values) {
   std::string bytes;
   bytes.reserve(kSize * values.size());
@@ -100,17 +104,17 @@ struct Share {
   bool operator==(const Share&) const = default;
 };
 
-std::optional<std::vector<std::uint32_t>> DigestsIn(std::string_view bytes) {
-  if (bytes.size() % kSize != 0) return {};
+std::optional<std::vector<std::uint32_t>> DigestsIn(std::string_view bytes, std::size_t size = kSize) {
+  if (bytes.size() % size != 0) return {};
   std::vector<std::uint32_t> listed;
-  for (std::size_t at = 0; at < bytes.size(); at += kSize) listed.push_back(NumberAt(bytes, at, kSize));
+  for (std::size_t at = 0; at < bytes.size(); at += size) listed.push_back(NumberAt(bytes, at, size));
   return listed;
 }
 
 /// An older version's copy, which has no check: all that tells a damaged one is a run of zeroed digests, which a whole
 /// one holds once in 2^48 times.
 std::optional<Share> OlderShare(std::size_t copy, std::string_view bytes) {
-  auto listed = DigestsIn(bytes);
+  auto listed = DigestsIn(bytes, kOlderSize);
   if (!listed || std::ranges::count(*listed, 0U) > 1) return {};
   std::ranges::sort(*listed);
   return Share{copy, 1, 0, std::nullopt, std::move(*listed)};
@@ -154,10 +158,11 @@ std::vector<std::vector<std::uint32_t>> Cut(const std::vector<std::uint32_t>& ri
   return cut;
 }
 
-std::vector<std::uint32_t> RisingDigests(const Store::Values& values) {
+/// The digests of the rows, rising, whole or as an older version kept them.
+std::vector<std::uint32_t> RisingDigests(const Store::Values& values, std::uint32_t mask = ~0U) {
   std::vector<std::uint32_t> rising;
   for (const auto& [key, value] : values) {
-    if (!IsOwn(key)) rising.push_back(DigestOfRow(key, value));
+    if (!IsOwn(key)) rising.push_back(DigestOfRow(key, value) & mask);
   }
   std::ranges::sort(rising);
   return rising;
@@ -174,6 +179,68 @@ bool WholeCopy(const std::vector<const Share*>& shares) {
   }
   return indices.size() == shares.size() && indices.size() == shares[0]->shares;
 }
+
+/// What the shares of the copies that passed their own checks say of rows that a salvage found.
+class Judge {
+ public:
+  explicit Judge(const std::vector<std::pair<std::string, Store::Value>>& found) {
+    for (const auto& [key, value] : found) {
+      if (!IsOwn(key)) continue;
+      // A page found twice, as when it was written at another page's place too, gives its shares twice.
+      auto share = ShareIn(key, value);
+      if (share && std::ranges::find(shares, *share) == shares.end()) shares.push_back(std::move(*share));
+    }
+    // The digests that the shares of each cut list together: a damaged digest matches no row but by chance, so two
+    // copies, or a stale share beside a live one, can only add rows that were whole.
+    for (const Share& share : shares) {
+      auto& together = share.tag ? listed[{share.shares, share.index}] : olderListed;
+      together.insert(together.end(), share.listed.begin(), share.listed.end());
+      std::ranges::sort(together);
+      if (share.tag) cuts.insert(share.shares);
+    }
+  }
+
+  struct Judgement {
+    bool judged = false, listed = false;
+  };
+
+  Judgement operator()(std::string_view key, const Store::Value& value) const {
+    Judgement judgement;
+    const std::uint32_t digest = DigestOfRow(key, value);
+    for (const std::size_t cut : cuts) {
+      const auto share = listed.find({cut, ShareOf(digest, cut)});
+      if (share == listed.end()) continue;
+      judgement.judged = true;
+      judgement.listed = judgement.listed || std::ranges::binary_search(share->second, digest);
+    }
+    if (!olderListed.empty()) {
+      judgement.judged = true;
+      judgement.listed = judgement.listed || std::ranges::binary_search(olderListed, digest & kOlderMask);
+    }
+    return judgement;
+  }
+
+  /// Whether some copy passed its checks whole and lists just these rows.
+  bool ListsJust(const Store::Values& values) const {
+    std::map<std::tuple<std::size_t, std::optional<std::uint32_t>, std::size_t>, std::vector<const Share*>> copies;
+    for (const Share& share : shares) copies[{share.copy, share.tag, share.shares}].push_back(&share);
+    const std::uint32_t tag = TagOf(values);
+    return std::ranges::any_of(copies, [&](const auto& copy) {
+      const Share& first = *copy.second[0];
+      if (!WholeCopy(copy.second) || (first.tag && first.tag != tag)) return false;
+      std::vector<std::uint32_t> all;
+      for (const Share* share : copy.second) all.insert(all.end(), share->listed.begin(), share->listed.end());
+      std::ranges::sort(all);
+      return all == RisingDigests(values, first.tag ? ~0U : kOlderMask);
+    });
+  }
+
+ private:
+  std::vector<Share> shares;
+  std::map<std::pair<std::size_t, std::size_t>, std::vector<std::uint32_t>> listed;
+  std::set<std::size_t> cuts;
+  std::vector<std::uint32_t> olderListed;
+};
 
 }  // namespace
 
@@ -231,7 +298,9 @@ Verdict Check(Store::Values& values, bool kept) {
     }
     auto& cut = cuts[share->shares];
     if (cut.empty()) cut = Cut(rising, share->shares);
-    if (share->listed != cut[share->index] || (share->tag && share->tag != tag)) return Verdict::Damaged;
+    const bool agrees = share->tag ? share->listed == cut[share->index] && share->tag == tag
+                                   : share->listed == RisingDigests(values, kOlderMask);
+    if (!agrees) return Verdict::Damaged;
     copies[share->copy].push_back(&*share);
   }
   // An older version's copies want writing in this version's form, which checks itself.
@@ -240,39 +309,15 @@ Verdict Check(Store::Values& values, bool kept) {
   return lost ? Verdict::WantsWriting : Verdict::Whole;
 }
 
-Kept KeepListed(const Store::Values& tree, const std::vector<std::pair<std::string, Store::Value>>& found) {
-  std::vector<Share> shares;
-  for (const auto& [key, value] : found) {
-    if (!IsOwn(key)) continue;
-    // A page found twice, as when it was written at another page's place too, gives its shares twice.
-    auto share = ShareIn(key, value);
-    if (share && std::ranges::find(shares, *share) == shares.end()) shares.push_back(std::move(*share));
-  }
-  // The digests that the shares of each cut list together: a damaged digest matches no row but by chance, so two
-  // copies, or a stale share beside a live one, can only add rows that were whole.
-  std::map<std::pair<std::size_t, std::size_t>, std::vector<std::uint32_t>> listed;
-  for (const Share& share : shares) {
-    auto& together = listed[{share.shares, share.index}];
-    together.insert(together.end(), share.listed.begin(), share.listed.end());
-    std::ranges::sort(together);
-  }
-  std::set<std::size_t> cuts;
-  for (const Share& share : shares) cuts.insert(share.shares);
-  struct Judgement {
-    bool judged = false, listed = false;
+std::function<bool(std::string_view key, const Store::Value& value)> ListedBy(
+    const std::vector<std::pair<std::string, Store::Value>>& found) {
+  return [judge = std::make_shared<const Judge>(found)](std::string_view key, const Store::Value& value) {
+    return (*judge)(key, value).listed;
   };
-  const auto judge = [&](std::string_view key, const Store::Value& value) {
-    Judgement judgement;
-    const std::uint32_t digest = DigestOfRow(key, value);
-    for (const std::size_t cut : cuts) {
-      const auto share = listed.find({cut, ShareOf(digest, cut)});
-      if (share == listed.end()) continue;
-      judgement.judged = true;
-      judgement.listed = judgement.listed || std::ranges::binary_search(share->second, digest);
-    }
-    return judgement;
-  };
+}
 
+Kept KeepListed(const Store::Values& tree, const std::vector<std::pair<std::string, Store::Value>>& found) {
+  const Judge judge(found);
   std::map<std::string_view, std::vector<const Store::Value*>> listedRows;
   for (const auto& [key, value] : found) {
     if (IsOwn(key) || !judge(key, value).listed) continue;
@@ -293,18 +338,7 @@ Kept KeepListed(const Store::Values& tree, const std::vector<std::pair<std::stri
   for (const auto& [key, value] : tree) {
     if (!IsOwn(key) && !kept.values.contains(key) && !judge(key, value).judged) kept.values.emplace(key, value);
   }
-
-  std::map<std::tuple<std::size_t, std::optional<std::uint32_t>, std::size_t>, std::vector<const Share*>> copies;
-  for (const Share& share : shares) copies[{share.copy, share.tag, share.shares}].push_back(&share);
-  const std::vector<std::uint32_t> rising = RisingDigests(kept.values);
-  const std::uint32_t tag = TagOf(kept.values);
-  kept.everyValue = std::ranges::any_of(copies, [&](const auto& copy) {
-    if (!WholeCopy(copy.second) || (copy.second[0]->tag && copy.second[0]->tag != tag)) return false;
-    std::vector<std::uint32_t> all;
-    for (const Share* share : copy.second) all.insert(all.end(), share->listed.begin(), share->listed.end());
-    std::ranges::sort(all);
-    return all == rising;
-  });
+  kept.everyValue = judge.ListsJust(kept.values);
   return kept;
 }
 

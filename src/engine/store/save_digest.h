@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,10 @@ struct Kept {
   /// damaged.
   bool everyValue = false;
 };
+
+/// Whether a verified digest among the rows `found` on the pages lists that row.
+std::function<bool(std::string_view key, const Store::Value& value)> ListedBy(
+    const std::vector<std::pair<std::string, Store::Value>>& found);
 
 /// Of the rows that were read from the pages without SQLite: `tree`, one for each key as the tree's order gives them,
 /// and `found`, every whole row on any page, in the order of the pages. Keeps every row that a verified digest lists,

@@ -38,8 +38,14 @@ class SavePages {
   /// failed the read.
   using ReadAt = std::function<std::optional<std::size_t>(std::uint64_t at, char* into, std::size_t count)>;
 
-  static Reading Read(const std::filesystem::path& file);
-  static Reading ReadBytes(std::string_view bytes);
+  /// Whether a check of the rows' own lists the row.
+  using Listed = std::function<bool(std::string_view key, const Store::Value& value)>;
+  /// The check that the rows found on the pages hold. A reading given one looks for the overflow pages of a long row
+  /// that it does not list in other places too, as where pages were swapped, and adds what it finds to `found`.
+  using ListedFor = std::function<Listed(const std::vector<std::pair<std::string, Store::Value>>& found)>;
+
+  static Reading Read(const std::filesystem::path& file, const ListedFor& listedFor = {});
+  static Reading ReadBytes(std::string_view bytes, const ListedFor& listedFor = {});
   /// Reads a file of that size through `readAt`, page by page.
-  static Reading Read(std::uint64_t size, const ReadAt& readAt);
+  static Reading Read(std::uint64_t size, const ReadAt& readAt, const ListedFor& listedFor = {});
 };

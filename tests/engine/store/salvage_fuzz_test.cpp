@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iostream>
 #include <random>
 #include <set>
 
@@ -184,7 +186,7 @@ TEST(SalvageFuzz, NoValueComesBackChangedWhereTheStructureShowsTheDamage) {
       for (int round = 0; round < rounds; ++round) {
         std::string bytes = save.bytes;
         const std::set<std::size_t> changed = Damage(Kind(kind), save, bytes, random);
-        const SavePages::Reading reading = SavePages::ReadBytes(bytes);
+        const SavePages::Reading reading = SavePages::ReadBytes(bytes, SaveDigest::ListedBy);
         // As the store takes out its own rows, and keeps the rows that they list.
         const Store::Values kept = SaveDigest::KeepListed(reading.values, reading.found).values;
         ++tally.rounds;
@@ -204,6 +206,197 @@ TEST(SalvageFuzz, NoValueComesBackChangedWhereTheStructureShowsTheDamage) {
       RecordProperty(fmt::format("p{} {}", pageSize, kKindNames[kind]),
                      fmt::format("rounds {} kept {} lost {} changed-unseen {} changed-seen {}", tally.rounds,
                                  tally.kept, tally.lost, tally.changedUnseen, tally.changedSeen));
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+/// Where a row lies in the untouched file: the bytes that a reader needs whole to find it and read it, as page and
+/// offset within the page. Its page's type and count of cells, its cell's pointer and the cell itself, and of each of
+/// its overflow pages the pointer to the next and the part of the value.
+struct RowPlace {
+  std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> ranges;  ///< Page (from 0), begin, end.
+};
+
+std::map<std::string, RowPlace> PlacesOfRows(const std::string& bytes, std::size_t pageSize) {
+  std::map<std::string, RowPlace> places;
+  const std::size_t pages = bytes.size() / pageSize;
+  for (std::size_t page = 1; page < pages; ++page) {
+    const std::string_view content = std::string_view(bytes).substr(page * pageSize, pageSize);
+    const auto header = SaveFormat::HeaderOf(content, 0);
+    if (!header || (header->type != SaveFormat::kIndexLeaf && !header->Interior())) continue;
+    for (std::size_t cell = 0; cell < header->cellCount; ++cell) {
+      const std::size_t pointer = header->pointers + 2 * cell, at = header->Cell(content, cell).value();
+      SaveFormat::Cursor cursor(content, at + (header->Interior() ? 4 : 0));
+      const std::uint64_t size = cursor.Varint().value(), local = SaveFormat::LocalSize(size, pageSize);
+      std::string payload(cursor.Take(local).value());
+      RowPlace place{{{page, 0, 1}, {page, 3, 5}, {page, pointer, pointer + 2}, {page, at, cursor.at}}};
+      if (local < size) {
+        place.ranges.emplace_back(page, cursor.at, cursor.at + 4);
+        for (std::uint64_t next = cursor.Number(4).value(); next != 0;) {
+          const std::string_view overflow = std::string_view(bytes).substr((next - 1) * pageSize, pageSize);
+          const std::size_t part = std::min<std::size_t>(size - payload.size(), pageSize - 4);
+          place.ranges.emplace_back(next - 1, 0, 4 + part);
+          payload += overflow.substr(4, part);
+          next = SaveFormat::Cursor(overflow, 0).Number(4).value();
+        }
+      }
+      places[SaveFormat::RecordOf(payload).value().key] = place;
+    }
+  }
+  return places;
+}
+
+/// A save as the store writes it, with a long text in overflow pages, and where each of its rows lies.
+struct StoredSave {
+  std::size_t pageSize;
+  std::string bytes;
+  Store::Values whole;
+  std::map<std::string, RowPlace> places;
+};
+
+const StoredSave& Stored(std::size_t pageSize) {
+  static std::map<std::size_t, StoredSave> made;
+  if (made.contains(pageSize)) return made.at(pageSize);
+  const TempFolder folder;
+  const fs::path file = folder / "save.db";
+  WriteFinishedFile(file, pageSize);
+  const std::string bytes = BytesOf(file);
+  return made[pageSize] = {pageSize, bytes, StoreFile(file).ReadAll(), PlacesOfRows(bytes, pageSize)};
+}
+
+/// The damaged file, and what became of the untouched one's bytes in it.
+struct Damaged {
+  std::string bytes;
+  std::vector<std::optional<std::size_t>> origin;  ///< For each page, the untouched page whose bytes it holds.
+  std::set<std::size_t> changed;                   ///< Offsets in the damaged file of bytes changed on top.
+};
+
+enum class Harm { ZeroPage, RandomPage, RandomBytes, SingleBit, Swap, SwapNeighbours, WrittenElsewhere, LastZeroed };
+constexpr const char* kHarmNames[] = {"a page zeroed",
+                                      "a page randomised",
+                                      "1 to 16 random bytes",
+                                      "one bit",
+                                      "two pages swapped",
+                                      "two neighbouring pages swapped",
+                                      "a page written at another's place too",
+                                      "the last 1 to 3 pages zeroed"};
+
+Damaged Harmed(Harm harm, const StoredSave& save, std::mt19937& random) {
+  const auto below = [&](std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+  };
+  const std::size_t size = save.pageSize, pages = save.bytes.size() / size;
+  Damaged damaged{save.bytes, {}, {}};
+  for (std::size_t page = 0; page < pages; ++page) damaged.origin.emplace_back(page);
+  const auto fill = [&](std::size_t page, const std::function<char()>& byte) {
+    for (std::size_t at = page * size; at < (page + 1) * size; ++at) damaged.bytes[at] = byte();
+    damaged.origin[page].reset();
+  };
+  const auto put = [&](std::size_t page, std::size_t from) {
+    damaged.bytes.replace(page * size, size, save.bytes, from * size, size);
+    damaged.origin[page] = from;
+  };
+  switch (harm) {
+    case Harm::ZeroPage: fill(below(pages), [] { return '\0'; }); break;
+    case Harm::RandomPage: fill(below(pages), [&] { return static_cast<char>(random()); }); break;
+    case Harm::RandomBytes:
+      for (std::size_t count = 1 + below(16); count > 0; --count) {
+        const std::size_t at = below(pages * size);
+        damaged.bytes[at] = static_cast<char>(random());
+        damaged.changed.insert(at);
+      }
+      break;
+    case Harm::SingleBit: {
+      const std::size_t at = below(pages * size);
+      damaged.bytes[at] ^= static_cast<char>(1 << below(8));
+      damaged.changed.insert(at);
+      break;
+    }
+    case Harm::Swap:
+    case Harm::SwapNeighbours: {
+      const std::size_t first = below(pages - 1);
+      const std::size_t second = harm == Harm::SwapNeighbours ? first + 1 : first + 1 + below(pages - 1 - first);
+      put(first, second);
+      put(second, first);
+      break;
+    }
+    case Harm::WrittenElsewhere: {
+      const std::size_t from = below(pages), to = (from + 1 + below(pages - 1)) % pages;
+      put(to, from);
+      break;
+    }
+    case Harm::LastZeroed:
+      for (std::size_t count = 1 + below(3); count > 0; --count) fill(pages - count, [] { return '\0'; });
+      break;
+  }
+  return damaged;
+}
+
+/// Whether the row still lies whole somewhere in the damaged file: every byte that a reader needs of it, on a page that
+/// holds its untouched page's bytes, unchanged.
+bool StillWhole(const RowPlace& place, const Damaged& damaged, std::size_t pageSize) {
+  return std::ranges::all_of(place.ranges, [&](const auto& range) {
+    const auto& [page, begin, end] = range;
+    for (std::size_t at = 0; at < damaged.origin.size(); ++at) {
+      if (damaged.origin[at] != page) continue;
+      const auto first = damaged.changed.lower_bound(at * pageSize + begin);
+      if (first == damaged.changed.end() || *first >= at * pageSize + end) return true;
+    }
+    return false;
+  });
+}
+
+struct StartTally {
+  int rounds = 0, told = 0, untold = 0;
+  std::size_t changed = 0, lostWhole = 0;
+};
+
+/// Starts the whole store on one untouched save damaged in many seeded ways, moved pages among them: every round that
+/// loses or changes a value is told, none comes back changed, and no value whose row is still whole anywhere in the
+/// file is lost, whatever the damage did to the digests or to the tree's order.
+TEST(StartFuzz, EveryRowThatIsStillWholeAnywhereComesBackAndEveryLossIsTold) {
+  const TempFolder folder;
+  for (const std::size_t pageSize : {std::size_t(kPageSize), std::size_t(512)}) {
+    const StoredSave& save = Stored(pageSize);
+    std::mt19937 random(31 + pageSize);
+    const int rounds = pageSize == kPageSize ? 200 : 50;
+    for (std::size_t harm = 0; harm < std::size(kHarmNames); ++harm) {
+      StartTally tally;
+      for (int round = 0; round < rounds; ++round) {
+        const Damaged damaged = Harmed(Harm(harm), save, random);
+        const fs::path player = folder / "player", file = player / "save.db";
+        fs::remove_all(player);
+        fs::create_directories(player);
+        std::ofstream(file, std::ios::binary) << damaged.bytes;
+        Store::Open(file);
+        const bool told = Store::Salvaged().has_value();
+        const Store::Values kept = Store::All();
+        Store::Close();
+        ++tally.rounds;
+        tally.told += told;
+        tally.untold += !told && kept != save.whole;
+        for (const auto& [key, value] : kept) {
+          const auto was = save.whole.find(key);
+          if (was == save.whole.end() || was->second != value) {
+            ++tally.changed;
+            ADD_FAILURE() << kHarmNames[harm] << ", round " << round << ": " << key << " came back changed";
+          }
+        }
+        for (const auto& [key, value] : save.whole) {
+          if (kept.contains(key) || !StillWhole(save.places.at(key), damaged, pageSize)) continue;
+          ++tally.lostWhole;
+          ADD_FAILURE() << kHarmNames[harm] << ", round " << round << ": " << key << " was lost, though whole";
+        }
+      }
+      const std::string figures = fmt::format("rounds {} told {} untold {} changed {} whole values lost {}",
+                                              tally.rounds, tally.told, tally.untold, tally.changed, tally.lostWhole);
+      std::cout << "p" << pageSize << " " << kHarmNames[harm] << ": " << figures << "\n";
+      RecordProperty(fmt::format("p{} {}", pageSize, kHarmNames[harm]), figures);
+      EXPECT_EQ(tally.untold, 0) << kHarmNames[harm];
     }
   }
 }
