@@ -220,6 +220,13 @@ class Judge {
     return judgement;
   }
 
+  /// Whether every digest that a share lists is that of one of these rows.
+  bool AllFoundIn(const Store::Values& values) const {
+    const std::vector<std::uint32_t> rising = RisingDigests(values), older = RisingDigests(values, kOlderMask);
+    return std::ranges::all_of(
+        shares, [&](const Share& share) { return std::ranges::includes(share.tag ? rising : older, share.listed); });
+  }
+
   /// Whether some copy passed its checks whole and lists just these rows.
   bool ListsJust(const Store::Values& values) const {
     std::map<std::tuple<std::size_t, std::optional<std::uint32_t>, std::size_t>, std::vector<const Share*>> copies;
@@ -316,7 +323,9 @@ std::function<bool(std::string_view key, const Store::Value& value)> ListedBy(
   };
 }
 
-Kept KeepListed(const Store::Values& tree, const std::vector<std::pair<std::string, Store::Value>>& found) {
+Kept KeepListed(const SavePages::Reading& reading) {
+  const Store::Values& tree = reading.values;
+  const auto& found = reading.found;
   const Judge judge(found);
   std::map<std::string_view, std::vector<const Store::Value*>> listedRows;
   for (const auto& [key, value] : found) {
@@ -338,7 +347,16 @@ Kept KeepListed(const Store::Values& tree, const std::vector<std::pair<std::stri
   for (const auto& [key, value] : tree) {
     if (!IsOwn(key) && !kept.values.contains(key) && !judge(key, value).judged) kept.values.emplace(key, value);
   }
-  kept.everyValue = judge.ListsJust(kept.values);
+  // The game's keys are printable: none sorts before a key that starts below a space, or after one that starts at 0x7f.
+  const auto hidesNone = [](const SavePages::Gap& gap) {
+    return (gap.before && gap.before->compare(" ") <= 0) || (gap.after && gap.after->compare("\x7f") >= 0);
+  };
+  const bool treeKept = std::ranges::all_of(tree, [&](const auto& row) {
+    const auto at = kept.values.find(row.first);
+    return IsOwn(row.first) || (at != kept.values.end() && at->second == row.second);
+  });
+  kept.everyValue = judge.ListsJust(kept.values) ||
+                    (std::ranges::all_of(reading.gaps, hidesNone) && treeKept && judge.AllFoundIn(kept.values));
   return kept;
 }
 

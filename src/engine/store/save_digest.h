@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/store/save_pages.h"
 #include "engine/store/store.h"
 
 /// The save's check: a short digest of each row, which every commit keeps in the file beside the rows. A start that
@@ -46,8 +47,9 @@ Verdict Check(Store::Values& values, bool kept);
 /// What a salvage keeps of the rows that it found.
 struct Kept {
   Store::Values values;
-  /// A copy of the digests verifies whole and lists just these rows: nothing was lost, even though the file was
-  /// damaged.
+  /// Nothing was lost, even though the file was damaged: a copy of the digests verifies whole and lists just these
+  /// rows; or, as where SQLite reads a file whole whose only damage is to the digests, the tree lacks no key that the
+  /// game could have stored, every verified digest is found, and every row of the tree is kept.
   bool everyValue = false;
 };
 
@@ -55,10 +57,9 @@ struct Kept {
 std::function<bool(std::string_view key, const Store::Value& value)> ListedBy(
     const std::vector<std::pair<std::string, Store::Value>>& found);
 
-/// Of the rows that were read from the pages without SQLite: `tree`, one for each key as the tree's order gives them,
-/// and `found`, every whole row on any page, in the order of the pages. Keeps every row that a verified digest lists,
-/// wherever it lies; where the digests list two rows of one key, or none judges a row, the tree's. The store's own rows
-/// are taken out.
-Kept KeepListed(const Store::Values& tree, const std::vector<std::pair<std::string, Store::Value>>& found);
+/// Of the rows that were read from the pages without SQLite: keeps every row that a verified digest lists, wherever it
+/// lies; where the digests list two rows of one key, or none judges a row, the tree's. The store's own rows are taken
+/// out.
+Kept KeepListed(const SavePages::Reading& reading);
 
 }  // namespace SaveDigest

@@ -498,6 +498,13 @@ void Reader::Rows(bool headerTrusted, SavePages::Reading& reading) {
 
   Store::Values& values = reading.values;
   for (const Record* row : tree.rows) values.emplace(row->key, row->value);
+  reading.gaps.clear();
+  for (std::size_t row = 0; row <= tree.rows.size(); ++row) {
+    if (row == tree.rows.size() ? !tree.gapAtEnd : !tree.gapBefore[row]) continue;
+    SavePages::Gap& gap = reading.gaps.emplace_back();
+    if (row > 0) gap.after = tree.rows[row - 1]->key;
+    if (row < tree.rows.size()) gap.before = tree.rows[row]->key;
+  }
   for (auto& [key, found] : copies) {
     // A copy is stale where the tree holds the key, or shows that it holds none, or on a page that was given back.
     // Elsewhere the page that held it may have been lost from the tree.
@@ -601,7 +608,9 @@ SavePages::Reading SavePages::Read(const std::filesystem::path& file, const List
   struct stat status {};
   if (handle < 0 || fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
     if (handle >= 0) close(handle);
-    return {{}, {}, /*readFailed=*/true};
+    Reading reading;
+    reading.readFailed = true;
+    return reading;
   }
   if (std::uint64_t(status.st_size) > kMostRead) {
     Log::Warn("The save file holds {} bytes, far more than the store writes; only the first {} are read",

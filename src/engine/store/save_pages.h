@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,12 +24,19 @@ class SavePages {
   /// nothing but tiny rows still takes bounded memory.
   static constexpr std::size_t kMostRows = std::size_t(1) << 18;
 
+  /// Where the tree's rows, in key order, may lack some: between two keys, or before or after all, where none is named.
+  struct Gap {
+    std::optional<std::string> after, before;
+  };
+
   struct Reading {
     /// One row for each key, as the tree's order gives them.
     Store::Values values;
     /// Every whole row on any page, in the order of the pages, also those that the tree's order leaves out and those
     /// of cells that share bytes with another: for a check of the rows' own to judge.
     std::vector<std::pair<std::string, Store::Value>> found;
+    /// Everything may be lacking until the tree was read.
+    std::vector<Gap> gaps{Gap{}};
     /// The system failed a read (an I/O error, not the file's bytes): the pages it kept back gave nothing, and the file
     /// may well be whole.
     bool readFailed = false;

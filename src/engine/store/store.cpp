@@ -201,7 +201,7 @@ void Store::Open(const fs::path& file) {
     return;
   } catch (const StoreFile::Error& failure) {
     const SavePages::Reading reading = SavePages::Read(file, SaveDigest::ListedBy);
-    const SaveDigest::Kept kept = SaveDigest::KeepListed(reading.values, reading.found);
+    const SaveDigest::Kept kept = SaveDigest::KeepListed(reading);
     store.values = kept.values;
     if (failure.cause != StoreFile::Cause::Damage || reading.readFailed) {
       if (failure.cause == StoreFile::Cause::Busy) {

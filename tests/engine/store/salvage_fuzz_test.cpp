@@ -24,6 +24,42 @@ struct Extent {
   std::vector<std::pair<std::size_t, std::size_t>> value;
 };
 
+/// Where a row lies in the untouched file: the bytes that a reader needs whole to find it and read it, as page and
+/// offset within the page. Its page's type and count of cells, its cell's pointer and the cell itself, and of each of
+/// its overflow pages the pointer to the next and the part of the value.
+struct RowPlace {
+  std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> ranges;  ///< Page (from 0), begin, end.
+};
+
+std::map<std::string, RowPlace> PlacesOfRows(const std::string& bytes, std::size_t pageSize) {
+  std::map<std::string, RowPlace> places;
+  const std::size_t pages = bytes.size() / pageSize;
+  for (std::size_t page = 1; page < pages; ++page) {
+    const std::string_view content = std::string_view(bytes).substr(page * pageSize, pageSize);
+    const auto header = SaveFormat::HeaderOf(content, 0);
+    if (!header || (header->type != SaveFormat::kIndexLeaf && !header->Interior())) continue;
+    for (std::size_t cell = 0; cell < header->cellCount; ++cell) {
+      const std::size_t pointer = header->pointers + 2 * cell, at = header->Cell(content, cell).value();
+      SaveFormat::Cursor cursor(content, at + (header->Interior() ? 4 : 0));
+      const std::uint64_t size = cursor.Varint().value(), local = SaveFormat::LocalSize(size, pageSize);
+      std::string payload(cursor.Take(local).value());
+      RowPlace place{{{page, 0, 1}, {page, 3, 5}, {page, pointer, pointer + 2}, {page, at, cursor.at}}};
+      if (local < size) {
+        place.ranges.emplace_back(page, cursor.at, cursor.at + 4);
+        for (std::uint64_t next = cursor.Number(4).value(); next != 0;) {
+          const std::string_view overflow = std::string_view(bytes).substr((next - 1) * pageSize, pageSize);
+          const std::size_t part = std::min<std::size_t>(size - payload.size(), pageSize - 4);
+          place.ranges.emplace_back(next - 1, 0, 4 + part);
+          payload += overflow.substr(4, part);
+          next = SaveFormat::Cursor(overflow, 0).Number(4).value();
+        }
+      }
+      places[SaveFormat::RecordOf(payload).value().key] = place;
+    }
+  }
+  return places;
+}
+
 /// A finished save with a long text in overflow pages, as the store writes it today (freed space zeroed), and where
 /// each of its rows lies.
 struct Save {
@@ -32,6 +68,7 @@ struct Save {
   Store::Values whole;
   PageMap map;
   std::map<std::string, Extent> extents;
+  std::map<std::string, RowPlace> places;
 };
 
 Extent ExtentOf(const Save& save, const std::string& key) {
@@ -69,7 +106,9 @@ const Save& Clean(std::size_t pageSize) {
   const TempFolder folder;
   const fs::path file = folder / "save.db";
   WriteFinishedFile(file, pageSize);
-  Save& save = made[pageSize] = {pageSize, BytesOf(file), StoreFile(file).ReadAll(), MapPages(file), {}};
+  const std::string bytes = BytesOf(file);
+  Save& save =
+      made[pageSize] = {pageSize, bytes, StoreFile(file).ReadAll(), MapPages(file), {}, PlacesOfRows(bytes, pageSize)};
   for (const auto& [key, value] : save.whole) save.extents[key] = ExtentOf(save, key);
   return save;
 }
@@ -188,7 +227,7 @@ TEST(SalvageFuzz, NoValueComesBackChangedWhereTheStructureShowsTheDamage) {
         const std::set<std::size_t> changed = Damage(Kind(kind), save, bytes, random);
         const SavePages::Reading reading = SavePages::ReadBytes(bytes, SaveDigest::ListedBy);
         // As the store takes out its own rows, and keeps the rows that they list.
-        const Store::Values kept = SaveDigest::KeepListed(reading.values, reading.found).values;
+        const Store::Values kept = SaveDigest::KeepListed(reading).values;
         ++tally.rounds;
         for (const auto& [key, value] : kept) {
           const auto was = save.whole.find(key);
@@ -210,64 +249,6 @@ TEST(SalvageFuzz, NoValueComesBackChangedWhereTheStructureShowsTheDamage) {
   }
 }
 
-}  // namespace
-
-namespace {
-
-/// Where a row lies in the untouched file: the bytes that a reader needs whole to find it and read it, as page and
-/// offset within the page. Its page's type and count of cells, its cell's pointer and the cell itself, and of each of
-/// its overflow pages the pointer to the next and the part of the value.
-struct RowPlace {
-  std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> ranges;  ///< Page (from 0), begin, end.
-};
-
-std::map<std::string, RowPlace> PlacesOfRows(const std::string& bytes, std::size_t pageSize) {
-  std::map<std::string, RowPlace> places;
-  const std::size_t pages = bytes.size() / pageSize;
-  for (std::size_t page = 1; page < pages; ++page) {
-    const std::string_view content = std::string_view(bytes).substr(page * pageSize, pageSize);
-    const auto header = SaveFormat::HeaderOf(content, 0);
-    if (!header || (header->type != SaveFormat::kIndexLeaf && !header->Interior())) continue;
-    for (std::size_t cell = 0; cell < header->cellCount; ++cell) {
-      const std::size_t pointer = header->pointers + 2 * cell, at = header->Cell(content, cell).value();
-      SaveFormat::Cursor cursor(content, at + (header->Interior() ? 4 : 0));
-      const std::uint64_t size = cursor.Varint().value(), local = SaveFormat::LocalSize(size, pageSize);
-      std::string payload(cursor.Take(local).value());
-      RowPlace place{{{page, 0, 1}, {page, 3, 5}, {page, pointer, pointer + 2}, {page, at, cursor.at}}};
-      if (local < size) {
-        place.ranges.emplace_back(page, cursor.at, cursor.at + 4);
-        for (std::uint64_t next = cursor.Number(4).value(); next != 0;) {
-          const std::string_view overflow = std::string_view(bytes).substr((next - 1) * pageSize, pageSize);
-          const std::size_t part = std::min<std::size_t>(size - payload.size(), pageSize - 4);
-          place.ranges.emplace_back(next - 1, 0, 4 + part);
-          payload += overflow.substr(4, part);
-          next = SaveFormat::Cursor(overflow, 0).Number(4).value();
-        }
-      }
-      places[SaveFormat::RecordOf(payload).value().key] = place;
-    }
-  }
-  return places;
-}
-
-/// A save as the store writes it, with a long text in overflow pages, and where each of its rows lies.
-struct StoredSave {
-  std::size_t pageSize;
-  std::string bytes;
-  Store::Values whole;
-  std::map<std::string, RowPlace> places;
-};
-
-const StoredSave& Stored(std::size_t pageSize) {
-  static std::map<std::size_t, StoredSave> made;
-  if (made.contains(pageSize)) return made.at(pageSize);
-  const TempFolder folder;
-  const fs::path file = folder / "save.db";
-  WriteFinishedFile(file, pageSize);
-  const std::string bytes = BytesOf(file);
-  return made[pageSize] = {pageSize, bytes, StoreFile(file).ReadAll(), PlacesOfRows(bytes, pageSize)};
-}
-
 /// The damaged file, and what became of the untouched one's bytes in it.
 struct Damaged {
   std::string bytes;
@@ -285,7 +266,7 @@ constexpr const char* kHarmNames[] = {"a page zeroed",
                                       "a page written at another's place too",
                                       "the last 1 to 3 pages zeroed"};
 
-Damaged Harmed(Harm harm, const StoredSave& save, std::mt19937& random) {
+Damaged Harmed(Harm harm, const Save& save, std::mt19937& random) {
   const auto below = [&](std::size_t count) {
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
   };
@@ -361,7 +342,7 @@ struct StartTally {
 TEST(StartFuzz, EveryRowThatIsStillWholeAnywhereComesBackAndEveryLossIsTold) {
   const TempFolder folder;
   for (const std::size_t pageSize : {std::size_t(kPageSize), std::size_t(512)}) {
-    const StoredSave& save = Stored(pageSize);
+    const Save& save = Clean(pageSize);
     std::mt19937 random(31 + pageSize);
     const int rounds = pageSize == kPageSize ? 200 : 50;
     for (std::size_t harm = 0; harm < std::size(kHarmNames); ++harm) {

@@ -183,11 +183,14 @@ TEST_P(Salvage, EveryValueOnAWholePageComesBackAsItWasAndNoneComesBackChanged) {
     const Store::Values kept = Store::All();
     const std::vector<std::string> faults = Faults(fixture, kept, touched);
     EXPECT_TRUE(faults.empty()) << damage.name << ", " << faults.size() << " faults, the first: " << faults.front();
-    ASSERT_TRUE(Store::Salvaged()) << damage.name << " is damage";
-    EXPECT_EQ(Store::Salvaged()->keptValues, kept.size()) << damage.name;
+    // The player is told where a value was lost, and the damaged file is set aside either way.
+    EXPECT_EQ(Store::Salvaged().has_value(), kept != fixture.whole) << damage.name;
+    if (Store::Salvaged()) {
+      EXPECT_EQ(Store::Salvaged()->keptValues, kept.size()) << damage.name;
+    }
     EXPECT_EQ(Store::CommitTrouble(), Store::Trouble::None) << damage.name;
     EXPECT_EQ(StoreFile(copy).ReadAll(), kept) << damage.name << ": the fresh file holds what was kept";
-    EXPECT_EQ(BytesOf(Store::Salvaged()->damagedFile), bytes) << damage.name;
+    EXPECT_EQ(BytesOf(copy.string() + ".damaged"), bytes) << damage.name;
     Store::Close();
   }
 }
