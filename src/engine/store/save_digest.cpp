@@ -151,6 +151,80 @@ std::optional<Share> ShareIn(std::string_view key, const Store::Value& value) {
   return share;
 }
 
+/// A row of a copy that failed its own check, as far as it still shows which digests it held: where more than half of
+/// them are those of rows that were found, and all of those in its own share, it was damaged in a few bytes, and says
+/// still of the rest of its share's rows which ones it did not list. A zeroed or randomised row lists none.
+std::optional<Share> DamagedShare(std::string_view key, const Store::Value& value,
+                                  const std::vector<std::uint32_t>& rising) {
+  const std::string* text = std::get_if<std::string>(&value);
+  const auto copy = std::ranges::find_if(kCopies, [&](std::string_view start) { return key.starts_with(start); });
+  if (!text || copy == std::end(kCopies) || text->size() < kHeadSize + kSumSize) return {};
+  const std::string_view bytes = *text;
+  Share share{
+      static_cast<std::size_t>(copy - std::begin(kCopies)), NumberAt(bytes, 1, 2), NumberAt(bytes, 3, 2), {}, {}};
+  auto listed = DigestsIn(bytes.substr(kHeadSize, bytes.size() - kHeadSize - kSumSize));
+  if (!listed || share.shares == 0 || share.index >= share.shares || key != KeyOf(share.copy, share.index)) return {};
+  std::size_t matched = 0;
+  for (const std::uint32_t digest : *listed) {
+    if (!std::ranges::binary_search(rising, digest)) continue;
+    if (ShareOf(digest, share.shares) != share.index) return {};
+    ++matched;
+  }
+  if (2 * matched <= listed->size()) return {};
+  std::ranges::sort(*listed);
+  share.listed = std::move(*listed);
+  return share;
+}
+
+/// A row of a copy that failed its own check, mended where a byte or two changed inside its digests: a digest that
+/// matches none of the rows found is put back as that of a row of its share that it does not list, and the row passes
+/// its check again. It does not where that row was itself changed, so a whole row is told from a changed one.
+std::optional<Share> MendedShare(std::string_view key, const Store::Value& value,
+                                 const std::vector<std::uint32_t>& rising) {
+  constexpr std::size_t kMostTried = 8, kMostForTwo = 4;
+  const std::string* text = std::get_if<std::string>(&value);
+  if (!text || text->size() < kHeadSize + kSumSize || (text->size() - kHeadSize - kSumSize) % kSize != 0) return {};
+  const std::size_t shares = NumberAt(*text, 1, 2), index = NumberAt(*text, 3, 2);
+  if (shares == 0 || index >= shares) return {};
+  std::vector<std::size_t> unmatched;
+  std::vector<std::uint32_t> unlisted;
+  const auto first =
+      std::ranges::lower_bound(rising, static_cast<std::uint32_t>((index * kRange + shares - 1) / shares));
+  for (auto digest = first; digest != rising.end() && ShareOf(*digest, shares) == index; ++digest) {
+    unlisted.push_back(*digest);
+  }
+  for (std::size_t at = kHeadSize; at + kSumSize < text->size(); at += kSize) {
+    if (std::erase(unlisted, static_cast<std::uint32_t>(NumberAt(*text, at, kSize))) == 0) unmatched.push_back(at);
+  }
+  if (unmatched.empty() || unlisted.empty() || unlisted.size() > kMostTried) return {};
+  const auto tryWith = [&](std::initializer_list<std::pair<std::size_t, std::uint32_t>> digests) {
+    std::string mended = *text;
+    for (const auto& [at, digest] : digests) {
+      std::string bytes;
+      PutNumber(bytes, digest, kSize);
+      mended.replace(at, kSize, bytes);
+    }
+    return ShareIn(key, mended);
+  };
+  for (const std::size_t at : unmatched) {
+    for (const std::uint32_t digest : unlisted) {
+      if (auto share = tryWith({{at, digest}})) return share;
+    }
+  }
+  if (unmatched.size() > kMostForTwo) return {};
+  for (std::size_t one = 0; one < unmatched.size(); ++one) {
+    for (std::size_t two = one + 1; two < unmatched.size(); ++two) {
+      for (const std::uint32_t first : unlisted) {
+        for (const std::uint32_t second : unlisted) {
+          if (first == second) continue;
+          if (auto share = tryWith({{unmatched[one], first}, {unmatched[two], second}})) return share;
+        }
+      }
+    }
+  }
+  return {};
+}
+
 /// The digests of the rows, rising, cut into that many shares.
 std::vector<std::vector<std::uint32_t>> Cut(const std::vector<std::uint32_t>& rising, std::size_t shares) {
   std::vector<std::vector<std::uint32_t>> cut(shares);
@@ -184,10 +258,16 @@ bool WholeCopy(const std::vector<const Share*>& shares) {
 class Judge {
  public:
   explicit Judge(const std::vector<std::pair<std::string, Store::Value>>& found) {
+    std::vector<std::uint32_t> rising;
+    for (const auto& [key, value] : found) {
+      if (!IsOwn(key)) rising.push_back(DigestOfRow(key, value));
+    }
+    std::ranges::sort(rising);
     for (const auto& [key, value] : found) {
       if (!IsOwn(key)) continue;
       // A page found twice, as when it was written at another page's place too, gives its shares twice.
       auto share = ShareIn(key, value);
+      if (!share) share = MendedShare(key, value, rising);
       if (share && std::ranges::find(shares, *share) == shares.end()) shares.push_back(std::move(*share));
     }
     // The digests that the shares of each cut list together: a damaged digest matches no row but by chance, so two
@@ -197,6 +277,15 @@ class Judge {
       together.insert(together.end(), share.listed.begin(), share.listed.end());
       std::ranges::sort(together);
       if (share.tag) cuts.insert(share.shares);
+    }
+    for (const auto& [key, value] : found) {
+      if (!IsOwn(key) || ShareIn(key, value) || MendedShare(key, value, rising)) continue;
+      if (const auto share = DamagedShare(key, value, rising)) {
+        auto& together = damagedListed[{share->shares, share->index}];
+        together.insert(together.end(), share->listed.begin(), share->listed.end());
+        std::ranges::sort(together);
+        damagedCuts.insert(share->shares);
+      }
     }
   }
 
@@ -216,6 +305,13 @@ class Judge {
     if (!olderListed.empty()) {
       judgement.judged = true;
       judgement.listed = judgement.listed || std::ranges::binary_search(olderListed, digest & kOlderMask);
+    }
+    // Where no share that passed its check judges the row, those that were damaged in a few bytes do.
+    for (const std::size_t cut : judgement.judged ? std::set<std::size_t>() : damagedCuts) {
+      const auto share = damagedListed.find({cut, ShareOf(digest, cut)});
+      if (share == damagedListed.end()) continue;
+      judgement.judged = true;
+      judgement.listed = judgement.listed || std::ranges::binary_search(share->second, digest);
     }
     return judgement;
   }
@@ -245,8 +341,9 @@ class Judge {
  private:
   std::vector<Share> shares;
   std::map<std::pair<std::size_t, std::size_t>, std::vector<std::uint32_t>> listed;
-  std::set<std::size_t> cuts;
+  std::set<std::size_t> cuts, damagedCuts;
   std::vector<std::uint32_t> olderListed;
+  std::map<std::pair<std::size_t, std::size_t>, std::vector<std::uint32_t>> damagedListed;
 };
 
 }  // namespace
@@ -282,36 +379,52 @@ Store::Values Of(const Store::Values& values, std::size_t pageSize) {
 }
 
 Verdict Check(Store::Values& values, bool kept) {
-  std::vector<std::optional<Share>> shares;
+  const std::vector<std::uint32_t> rising = RisingDigests(values);
+  std::vector<Share> shares;
+  std::vector<std::pair<std::string, Store::Value>> failed;
+  bool own = false, lost = false;
   for (auto row = values.begin(); row != values.end();) {
     if (!IsOwn(row->first)) {
       ++row;
       continue;
     }
-    shares.push_back(ShareIn(row->first, row->second));
+    own = true;
+    auto share = ShareIn(row->first, row->second);
+    if (!share) {
+      // A share that can be mended still wants writing.
+      lost = true;
+      share = MendedShare(row->first, row->second, rising);
+    }
+    if (share) {
+      shares.push_back(std::move(*share));
+    } else {
+      failed.emplace_back(row->first, std::move(row->second));
+    }
     row = values.erase(row);
   }
-  if (shares.empty()) return kept ? Verdict::Damaged : Verdict::Whole;
+  if (!own) return kept ? Verdict::Damaged : Verdict::Whole;
 
-  const std::vector<std::uint32_t> rising = RisingDigests(values);
   const std::uint32_t tag = TagOf(values);
   std::map<std::size_t, std::vector<std::vector<std::uint32_t>>> cuts;
+  const auto cutOf = [&](std::size_t count) -> const std::vector<std::vector<std::uint32_t>>& {
+    auto& cut = cuts[count];
+    if (cut.empty()) cut = Cut(rising, count);
+    return cut;
+  };
   std::vector<const Share*> copies[std::size(kCopies)];
-  bool lost = false;
-  for (const std::optional<Share>& share : shares) {
-    if (!share) {
-      lost = true;
-      continue;
-    }
-    auto& cut = cuts[share->shares];
-    if (cut.empty()) cut = Cut(rising, share->shares);
-    const bool agrees = share->tag ? share->listed == cut[share->index] && share->tag == tag
-                                   : share->listed == RisingDigests(values, kOlderMask);
+  for (const Share& share : shares) {
+    const bool agrees = share.tag ? share.listed == cutOf(share.shares)[share.index] && share.tag == tag
+                                  : share.listed == RisingDigests(values, kOlderMask);
     if (!agrees) return Verdict::Damaged;
-    copies[share->copy].push_back(&*share);
+    copies[share.copy].push_back(&share);
+  }
+  // A share damaged in a few bytes still tells of a row that it does not list, which may have been changed in place.
+  for (const auto& [key, value] : failed) {
+    const std::optional<Share> share = DamagedShare(key, value, rising);
+    if (share && !std::ranges::includes(share->listed, cutOf(share->shares)[share->index])) return Verdict::Damaged;
   }
   // An older version's copies want writing in this version's form, which checks itself.
-  const bool older = std::ranges::any_of(shares, [](const auto& share) { return share && !share->tag; });
+  const bool older = std::ranges::any_of(shares, [](const Share& share) { return !share.tag; });
   lost = lost || older || !std::ranges::all_of(copies, WholeCopy);
   return lost ? Verdict::WantsWriting : Verdict::Whole;
 }

@@ -567,9 +567,13 @@ void Reader::FindMovedOverflow(const SavePages::Listed& listed, SavePages::Readi
   for (PageNumber page = 1; page <= pageCount; ++page) {
     if (!parsed[page] || Has(page, kFreed)) continue;
     for (const LongCell& cell : parsed[page]->longCells) {
+      // Straight, as for a cell that shares bytes with another, whose row is doubtful to the tree.
       std::vector<PageNumber> straight;
-      if (listedRow(Chain(cell, 0, 0, straight))) continue;
-      std::optional<Record> found;
+      std::optional<Record> found = listedRow(Chain(cell, 0, 0, straight));
+      if (found) {
+        reading.found.emplace_back(found->key, found->value);
+        continue;
+      }
       std::vector<PageNumber> passed;
       for (const PageNumber at : std::vector<PageNumber>(straight)) {
         for (const PageNumber standIn : standIns) {

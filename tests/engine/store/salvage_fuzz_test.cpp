@@ -24,42 +24,6 @@ struct Extent {
   std::vector<std::pair<std::size_t, std::size_t>> value;
 };
 
-/// Where a row lies in the untouched file: the bytes that a reader needs whole to find it and read it, as page and
-/// offset within the page. Its page's type and count of cells, its cell's pointer and the cell itself, and of each of
-/// its overflow pages the pointer to the next and the part of the value.
-struct RowPlace {
-  std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> ranges;  ///< Page (from 0), begin, end.
-};
-
-std::map<std::string, RowPlace> PlacesOfRows(const std::string& bytes, std::size_t pageSize) {
-  std::map<std::string, RowPlace> places;
-  const std::size_t pages = bytes.size() / pageSize;
-  for (std::size_t page = 1; page < pages; ++page) {
-    const std::string_view content = std::string_view(bytes).substr(page * pageSize, pageSize);
-    const auto header = SaveFormat::HeaderOf(content, 0);
-    if (!header || (header->type != SaveFormat::kIndexLeaf && !header->Interior())) continue;
-    for (std::size_t cell = 0; cell < header->cellCount; ++cell) {
-      const std::size_t pointer = header->pointers + 2 * cell, at = header->Cell(content, cell).value();
-      SaveFormat::Cursor cursor(content, at + (header->Interior() ? 4 : 0));
-      const std::uint64_t size = cursor.Varint().value(), local = SaveFormat::LocalSize(size, pageSize);
-      std::string payload(cursor.Take(local).value());
-      RowPlace place{{{page, 0, 1}, {page, 3, 5}, {page, pointer, pointer + 2}, {page, at, cursor.at}}};
-      if (local < size) {
-        place.ranges.emplace_back(page, cursor.at, cursor.at + 4);
-        for (std::uint64_t next = cursor.Number(4).value(); next != 0;) {
-          const std::string_view overflow = std::string_view(bytes).substr((next - 1) * pageSize, pageSize);
-          const std::size_t part = std::min<std::size_t>(size - payload.size(), pageSize - 4);
-          place.ranges.emplace_back(next - 1, 0, 4 + part);
-          payload += overflow.substr(4, part);
-          next = SaveFormat::Cursor(overflow, 0).Number(4).value();
-        }
-      }
-      places[SaveFormat::RecordOf(payload).value().key] = place;
-    }
-  }
-  return places;
-}
-
 /// A finished save with a long text in overflow pages, as the store writes it today (freed space zeroed), and where
 /// each of its rows lies.
 struct Save {
@@ -249,13 +213,6 @@ TEST(SalvageFuzz, NoValueComesBackChangedWhereTheStructureShowsTheDamage) {
   }
 }
 
-/// The damaged file, and what became of the untouched one's bytes in it.
-struct Damaged {
-  std::string bytes;
-  std::vector<std::optional<std::size_t>> origin;  ///< For each page, the untouched page whose bytes it holds.
-  std::set<std::size_t> changed;                   ///< Offsets in the damaged file of bytes changed on top.
-};
-
 enum class Harm { ZeroPage, RandomPage, RandomBytes, SingleBit, Swap, SwapNeighbours, WrittenElsewhere, LastZeroed };
 constexpr const char* kHarmNames[] = {"a page zeroed",
                                       "a page randomised",
@@ -270,69 +227,42 @@ Damaged Harmed(Harm harm, const Save& save, std::mt19937& random) {
   const auto below = [&](std::size_t count) {
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
   };
-  const std::size_t size = save.pageSize, pages = save.bytes.size() / size;
-  Damaged damaged{save.bytes, {}, {}};
-  for (std::size_t page = 0; page < pages; ++page) damaged.origin.emplace_back(page);
-  const auto fill = [&](std::size_t page, const std::function<char()>& byte) {
-    for (std::size_t at = page * size; at < (page + 1) * size; ++at) damaged.bytes[at] = byte();
-    damaged.origin[page].reset();
-  };
-  const auto put = [&](std::size_t page, std::size_t from) {
-    damaged.bytes.replace(page * size, size, save.bytes, from * size, size);
-    damaged.origin[page] = from;
-  };
+  Damaged damaged(save.bytes, save.pageSize);
+  const std::size_t pages = damaged.Pages();
   switch (harm) {
-    case Harm::ZeroPage: fill(below(pages), [] { return '\0'; }); break;
-    case Harm::RandomPage: fill(below(pages), [&] { return static_cast<char>(random()); }); break;
+    case Harm::ZeroPage: damaged.Fill(below(pages), [] { return '\0'; }); break;
+    case Harm::RandomPage: damaged.Fill(below(pages), [&] { return static_cast<char>(random()); }); break;
     case Harm::RandomBytes:
       for (std::size_t count = 1 + below(16); count > 0; --count) {
-        const std::size_t at = below(pages * size);
-        damaged.bytes[at] = static_cast<char>(random());
-        damaged.changed.insert(at);
+        const std::size_t at = below(damaged.bytes.size());
+        damaged.Set(at, static_cast<char>(random()));
       }
       break;
     case Harm::SingleBit: {
-      const std::size_t at = below(pages * size);
-      damaged.bytes[at] ^= static_cast<char>(1 << below(8));
-      damaged.changed.insert(at);
+      const std::size_t at = below(damaged.bytes.size());
+      damaged.Set(at, static_cast<char>(damaged.bytes[at] ^ (1 << below(8))));
       break;
     }
     case Harm::Swap:
     case Harm::SwapNeighbours: {
       const std::size_t first = below(pages - 1);
-      const std::size_t second = harm == Harm::SwapNeighbours ? first + 1 : first + 1 + below(pages - 1 - first);
-      put(first, second);
-      put(second, first);
+      damaged.Swap(first, harm == Harm::SwapNeighbours ? first + 1 : first + 1 + below(pages - 1 - first));
       break;
     }
     case Harm::WrittenElsewhere: {
-      const std::size_t from = below(pages), to = (from + 1 + below(pages - 1)) % pages;
-      put(to, from);
+      const std::size_t from = below(pages);
+      damaged.Put((from + 1 + below(pages - 1)) % pages, from);
       break;
     }
     case Harm::LastZeroed:
-      for (std::size_t count = 1 + below(3); count > 0; --count) fill(pages - count, [] { return '\0'; });
+      for (std::size_t count = 1 + below(3); count > 0; --count) damaged.Fill(pages - count, [] { return '\0'; });
       break;
   }
   return damaged;
 }
 
-/// Whether the row still lies whole somewhere in the damaged file: every byte that a reader needs of it, on a page that
-/// holds its untouched page's bytes, unchanged.
-bool StillWhole(const RowPlace& place, const Damaged& damaged, std::size_t pageSize) {
-  return std::ranges::all_of(place.ranges, [&](const auto& range) {
-    const auto& [page, begin, end] = range;
-    for (std::size_t at = 0; at < damaged.origin.size(); ++at) {
-      if (damaged.origin[at] != page) continue;
-      const auto first = damaged.changed.lower_bound(at * pageSize + begin);
-      if (first == damaged.changed.end() || *first >= at * pageSize + end) return true;
-    }
-    return false;
-  });
-}
-
 struct StartTally {
-  int rounds = 0, told = 0, untold = 0;
+  int rounds = 0, told = 0, untold = 0, toldOfNothing = 0;
   std::size_t changed = 0, lostWhole = 0;
 };
 
@@ -360,6 +290,7 @@ TEST(StartFuzz, EveryRowThatIsStillWholeAnywhereComesBackAndEveryLossIsTold) {
         ++tally.rounds;
         tally.told += told;
         tally.untold += !told && kept != save.whole;
+        tally.toldOfNothing += told && kept == save.whole;
         for (const auto& [key, value] : kept) {
           const auto was = save.whole.find(key);
           if (was == save.whole.end() || was->second != value) {
@@ -368,13 +299,14 @@ TEST(StartFuzz, EveryRowThatIsStillWholeAnywhereComesBackAndEveryLossIsTold) {
           }
         }
         for (const auto& [key, value] : save.whole) {
-          if (kept.contains(key) || !StillWhole(save.places.at(key), damaged, pageSize)) continue;
+          if (kept.contains(key) || !damaged.StillWhole(save.places.at(key))) continue;
           ++tally.lostWhole;
           ADD_FAILURE() << kHarmNames[harm] << ", round " << round << ": " << key << " was lost, though whole";
         }
       }
-      const std::string figures = fmt::format("rounds {} told {} untold {} changed {} whole values lost {}",
-                                              tally.rounds, tally.told, tally.untold, tally.changed, tally.lostWhole);
+      const std::string figures =
+          fmt::format("rounds {} told {} (of nothing lost {}) untold {} changed {} whole values lost {}", tally.rounds,
+                      tally.told, tally.toldOfNothing, tally.untold, tally.changed, tally.lostWhole);
       std::cout << "p" << pageSize << " " << kHarmNames[harm] << ": " << figures << "\n";
       RecordProperty(fmt::format("p{} {}", pageSize, kHarmNames[harm]), figures);
       EXPECT_EQ(tally.untold, 0) << kHarmNames[harm];
