@@ -72,17 +72,35 @@ std::uint64_t NumberAt(std::string_view bytes, std::size_t at, std::size_t size)
   return value;
 }
 
-/// The digests of the rows, in the rows' order, of which a copy's tag is made.
-std::string Listing(const Store::Values& values) {
-  std::string bytes;
-  bytes.reserve(kSize * values.size());
+/// The digests of the rows, rising, and the tag of their listing in the rows' order, which tells one state of the rows
+/// from another.
+struct Digests {
+  std::vector<std::uint32_t> rising;
+  std::uint32_t tag = 0;
+};
+
+Digests DigestsOf(const Store::Values& values) {
+  Digests digests;
+  std::string listing;
+  listing.reserve(kSize * values.size());
   for (const auto& [key, value] : values) {
-    if (!IsOwn(key)) PutNumber(bytes, DigestOfRow(key, value), kSize);
+    if (IsOwn(key)) continue;
+    const std::uint32_t digest = DigestOfRow(key, value);
+    PutNumber(listing, digest, kSize);
+    digests.rising.push_back(digest);
   }
-  return bytes;
+  std::ranges::sort(digests.rising);
+  digests.tag = Hash32("tag", listing);
+  return digests;
 }
 
-std::uint32_t TagOf(const Store::Values& values) { return Hash32("tag", Listing(values)); }
+/// The digests as an older version kept them, rising.
+std::vector<std::uint32_t> Older(const std::vector<std::uint32_t>& rising) {
+  std::vector<std::uint32_t> older;
+  for (const std::uint32_t digest : rising) older.push_back(digest & kOlderMask);
+  std::ranges::sort(older);
+  return older;
+}
 
 std::size_t ShareOf(std::uint32_t digest, std::size_t shares) { return std::uint64_t(digest) * shares / kRange; }
 
@@ -232,16 +250,6 @@ std::vector<std::vector<std::uint32_t>> Cut(const std::vector<std::uint32_t>& ri
   return cut;
 }
 
-/// The digests of the rows, rising, whole or as an older version kept them.
-std::vector<std::uint32_t> RisingDigests(const Store::Values& values, std::uint32_t mask = ~0U) {
-  std::vector<std::uint32_t> rising;
-  for (const auto& [key, value] : values) {
-    if (!IsOwn(key)) rising.push_back(DigestOfRow(key, value) & mask);
-  }
-  std::ranges::sort(rising);
-  return rising;
-}
-
 /// Whether the shares of one copy that passed their checks make a whole copy: each share once, all cut alike and of
 /// one listing.
 bool WholeCopy(const std::vector<const Share*>& shares) {
@@ -318,7 +326,7 @@ class Judge {
 
   /// Whether every digest that a share lists is that of one of these rows.
   bool AllFoundIn(const Store::Values& values) const {
-    const std::vector<std::uint32_t> rising = RisingDigests(values), older = RisingDigests(values, kOlderMask);
+    const std::vector<std::uint32_t> rising = DigestsOf(values).rising, older = Older(rising);
     return std::ranges::all_of(
         shares, [&](const Share& share) { return std::ranges::includes(share.tag ? rising : older, share.listed); });
   }
@@ -327,14 +335,15 @@ class Judge {
   bool ListsJust(const Store::Values& values) const {
     std::map<std::tuple<std::size_t, std::optional<std::uint32_t>, std::size_t>, std::vector<const Share*>> copies;
     for (const Share& share : shares) copies[{share.copy, share.tag, share.shares}].push_back(&share);
-    const std::uint32_t tag = TagOf(values);
+    const Digests digests = DigestsOf(values);
+    const std::vector<std::uint32_t> older = Older(digests.rising);
     return std::ranges::any_of(copies, [&](const auto& copy) {
       const Share& first = *copy.second[0];
-      if (!WholeCopy(copy.second) || (first.tag && first.tag != tag)) return false;
+      if (!WholeCopy(copy.second) || (first.tag && first.tag != digests.tag)) return false;
       std::vector<std::uint32_t> all;
       for (const Share* share : copy.second) all.insert(all.end(), share->listed.begin(), share->listed.end());
       std::ranges::sort(all);
-      return all == RisingDigests(values, first.tag ? ~0U : kOlderMask);
+      return all == (first.tag ? digests.rising : older);
     });
   }
 
@@ -354,13 +363,13 @@ bool IsOwn(std::string_view key) {
 }
 
 Store::Values Of(const Store::Values& values, std::size_t pageSize) {
-  const std::vector<std::uint32_t> rising = RisingDigests(values);
+  const Digests digests = DigestsOf(values);
+  const std::vector<std::uint32_t>& rising = digests.rising;
   const std::size_t most = MostInRow(pageSize);
   std::size_t shares = std::max<std::size_t>(1, (rising.size() + most - 1) / most);
   std::vector<std::vector<std::uint32_t>> cut = Cut(rising, shares);
   while (std::ranges::any_of(cut, [&](const auto& share) { return share.size() > most; })) cut = Cut(rising, ++shares);
 
-  const std::uint32_t tag = TagOf(values);
   Store::Values rows;
   for (std::size_t copy = 0; copy < std::size(kCopies); ++copy) {
     for (std::size_t index = 0; index < shares; ++index) {
@@ -368,7 +377,7 @@ Store::Values Of(const Store::Values& values, std::size_t pageSize) {
       std::string bytes(1, static_cast<char>(kFormat));
       PutNumber(bytes, shares, 2);
       PutNumber(bytes, index, 2);
-      PutNumber(bytes, tag, 4);
+      PutNumber(bytes, digests.tag, 4);
       PutNumber(bytes, cut[index].size(), 2);
       for (const std::uint32_t digest : cut[index]) PutNumber(bytes, digest, kSize);
       PutNumber(bytes, Hash32(key, bytes), kSumSize);
@@ -379,7 +388,8 @@ Store::Values Of(const Store::Values& values, std::size_t pageSize) {
 }
 
 Verdict Check(Store::Values& values, bool kept) {
-  const std::vector<std::uint32_t> rising = RisingDigests(values);
+  const Digests digests = DigestsOf(values);
+  const std::vector<std::uint32_t>& rising = digests.rising;
   std::vector<Share> shares;
   std::vector<std::pair<std::string, Store::Value>> failed;
   bool own = false, lost = false;
@@ -404,7 +414,6 @@ Verdict Check(Store::Values& values, bool kept) {
   }
   if (!own) return kept ? Verdict::Damaged : Verdict::Whole;
 
-  const std::uint32_t tag = TagOf(values);
   std::map<std::size_t, std::vector<std::vector<std::uint32_t>>> cuts;
   const auto cutOf = [&](std::size_t count) -> const std::vector<std::vector<std::uint32_t>>& {
     auto& cut = cuts[count];
@@ -413,8 +422,8 @@ Verdict Check(Store::Values& values, bool kept) {
   };
   std::vector<const Share*> copies[std::size(kCopies)];
   for (const Share& share : shares) {
-    const bool agrees = share.tag ? share.listed == cutOf(share.shares)[share.index] && share.tag == tag
-                                  : share.listed == RisingDigests(values, kOlderMask);
+    const bool agrees = share.tag ? share.listed == cutOf(share.shares)[share.index] && share.tag == digests.tag
+                                  : share.listed == Older(rising);
     if (!agrees) return Verdict::Damaged;
     copies[share.copy].push_back(&share);
   }

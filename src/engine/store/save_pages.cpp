@@ -175,6 +175,7 @@ class Reader {
   std::vector<std::optional<ParsedPage>> parsed;
   std::vector<unsigned char> marks;
   std::size_t rowsRead = 0;
+  /// The pages that the search for moved overflow pages read, each once.
   std::map<PageNumber, std::string> cache;
   /// The most pages that the search for moved overflow pages reads, so that it takes bounded time on a file of any
   /// size.
@@ -559,11 +560,16 @@ void Reader::FindMovedOverflow(const SavePages::Listed& listed, SavePages::Readi
     const std::optional<Record> row = payload ? RecordOf(*payload) : std::nullopt;
     return row && listed(row->key, row->value) ? row : std::nullopt;
   };
-  // A page that could stand in the chain: its first bytes name a page of the file, or none.
-  std::vector<PageNumber> standIns;
-  for (PageNumber page = 1; page <= pageCount && readsLeft > 0; ++page, --readsLeft) {
-    if (Cursor(CachedPage(page), 0).Number(4).value_or(pageCount + 1) <= pageCount) standIns.push_back(page);
-  }
+  // The pages that could stand in a chain, found once some chain needs them: their first bytes name a page of the
+  // file, or none.
+  std::optional<std::vector<PageNumber>> standIns;
+  const auto findStandIns = [&] {
+    standIns.emplace();
+    for (PageNumber page = 1; page <= pageCount && readsLeft > 0; ++page, --readsLeft) {
+      const auto next = Cursor(source.Read((page - 1) * pageSize, 4), 0).Number(4);
+      if (next && *next <= pageCount) standIns->push_back(page);
+    }
+  };
   for (PageNumber page = 1; page <= pageCount; ++page) {
     if (!parsed[page] || Has(page, kFreed)) continue;
     for (const LongCell& cell : parsed[page]->longCells) {
@@ -574,9 +580,10 @@ void Reader::FindMovedOverflow(const SavePages::Listed& listed, SavePages::Readi
         reading.found.emplace_back(found->key, found->value);
         continue;
       }
+      if (!standIns) findStandIns();
       std::vector<PageNumber> passed;
       for (const PageNumber at : std::vector<PageNumber>(straight)) {
-        for (const PageNumber standIn : standIns) {
+        for (const PageNumber standIn : *standIns) {
           if (standIn == at || !(found = listedRow(Chain(cell, at, standIn, passed)))) continue;
           reading.found.emplace_back(found->key, found->value);
           break;

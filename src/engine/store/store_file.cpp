@@ -115,7 +115,9 @@ void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& va
     };
     // The digests first, so that in a fresh file the first copy's rows keep the first leaf, far from the last's.
     const Store::Values digests = SaveDigest::Of(values, PageSize());
-    for (const auto& [key, digest] : digests) step(put, key, &digest);
+    const Statement overwrite =
+        Prepare("INSERT INTO prefs VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    for (const auto& [key, digest] : digests) step(overwrite, key, &digest);
     EraseOtherDigests(digests);
     for (const std::string& key : keys) {
       const auto found = values.find(key);

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "drive/saves.h"
+#include "engine/store/save_digest.h"
 #include "engine/store/store.h"
 #include "engine/store/store_file.h"
 #include "support/damaged_save.h"
@@ -444,6 +445,61 @@ TEST_F(StartCheck, ASaveOfAnOlderVersionIsCleanedAtItsFirstStartSoThatNoOldCoinC
     Store::Open(copy);
     EXPECT_EQ(Store::GetInt("CoinCountSave", coins), coins) << "page " << page << " lost";
     Store::Close();
+  }
+}
+
+/// Gives the file the digests as the version before kept them: three bytes of each, in two rows that go on in overflow
+/// pages and have no check of their own, made here from the rows of digests that this version wrote.
+void WriteAsThePreviousVersion(const fs::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* rows = nullptr;
+  sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key GLOB '\x01store check *'", -1, &rows, nullptr);
+  std::string older;
+  while (sqlite3_step(rows) == SQLITE_ROW) {
+    const std::string share(static_cast<const char*>(sqlite3_column_blob(rows, 0)), sqlite3_column_bytes(rows, 0));
+    // After the share's place, tag and count, four bytes a digest; then the checksum.
+    for (std::size_t at = 11; at + 4 < share.size(); at += 4) older += share.substr(at + 1, 3);
+  }
+  sqlite3_finalize(rows);
+  Exec(db, "DELETE FROM prefs WHERE key GLOB '?store check *'");
+  sqlite3_stmt* put = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES (?, ?)", -1, &put, nullptr);
+  for (const char* key : {"\x01store digests", "\x7fstore digests"}) {
+    sqlite3_bind_text(put, 1, key, -1, SQLITE_STATIC);
+    sqlite3_bind_text(put, 2, older.data(), static_cast<int>(older.size()), SQLITE_STATIC);
+    sqlite3_step(put);
+    sqlite3_reset(put);
+  }
+  sqlite3_finalize(put);
+  sqlite3_close(db);
+}
+
+TEST_F(StartCheck, ASaveOfThePreviousVersionOpensWholeAndUntoldAlsoWhereTheOverflowPagesOfItsDigestsAreZeroed) {
+  const Fixture& fixture = Finished();
+  for (const bool zeroed : {false, true}) {
+    const fs::path file = folder / (zeroed ? "zeroed" : "whole") / "save.db";
+    fs::create_directories(file.parent_path());
+    Put(file, fixture.bytes);
+    WriteAsThePreviousVersion(file);
+    const PageMap map = MapPages(file);
+    ASSERT_EQ(map.pagesOf.at("\x01store digests").size(), 2U) << "each copy goes on in one overflow page";
+    if (zeroed) {
+      std::string bytes = BytesOf(file);
+      for (const char* key : {"\x01store digests", "\x7fstore digests"}) {
+        std::fill_n(bytes.begin() + (map.pagesOf.at(key).back() - 1) * kPageSize, kPageSize, '\0');
+      }
+      Put(file, bytes);
+    }
+    Store::Open(file);
+    EXPECT_EQ(Store::All(), fixture.whole) << zeroed;
+    EXPECT_FALSE(Store::TroubledAtOpen()) << zeroed;
+    Store::Close();
+    // Its digests were written again in this version's form, which the next start reads.
+    const PageMap again = MapPages(file);
+    EXPECT_FALSE(again.pagesOf.contains("\x01store digests")) << zeroed;
+    EXPECT_TRUE(again.pagesOf.contains(std::string(SaveDigest::kCopies[0]) + "0000")) << zeroed;
+    EXPECT_EQ(StoreFile(file).ReadAll(), fixture.whole) << zeroed;
   }
 }
 
