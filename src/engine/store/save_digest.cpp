@@ -368,7 +368,13 @@ Store::Values Of(const Store::Values& values, std::size_t pageSize) {
   const std::size_t most = MostInRow(pageSize);
   std::size_t shares = std::max<std::size_t>(1, (rising.size() + most - 1) / most);
   std::vector<std::vector<std::uint32_t>> cut = Cut(rising, shares);
-  while (std::ranges::any_of(cut, [&](const auto& share) { return share.size() > most; })) cut = Cut(rising, ++shares);
+  // More shares till none holds too many, in steps that take few tries even for very many rows; as many as a key can
+  // number at most.
+  constexpr std::size_t kMostShares = 0xffff;
+  while (shares < kMostShares && std::ranges::any_of(cut, [&](const auto& share) { return share.size() > most; })) {
+    shares = std::min(kMostShares, shares + std::max<std::size_t>(1, shares / 16));
+    cut = Cut(rising, shares);
+  }
 
   Store::Values rows;
   for (std::size_t copy = 0; copy < std::size(kCopies); ++copy) {

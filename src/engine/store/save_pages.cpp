@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -63,9 +65,6 @@ struct CellPlace {
 /// below it, where the cell still says.
 struct Cell {
   std::optional<Record> row;
-  /// The row of a cell that shares bytes with another, where it reads whole on its page: doubtful to the tree, but
-  /// whole where the rows' own check lists it.
-  std::optional<Record> doubtfulRow;
   PageNumber child = 0;
 };
 
@@ -81,6 +80,9 @@ struct ParsedPage {
   bool interior = false;
   bool sound = false;  ///< Every cell is a whole row, and the header agrees with them.
   std::vector<Cell> cells;
+  /// The rows of cells that share bytes with another, where they read whole on their page: doubtful to the tree, but
+  /// whole where the rows' own check lists them.
+  std::vector<Record> doubtfulRows;
   std::vector<LongCell> longCells;
   PageNumber rightChild = 0;
 
@@ -278,7 +280,9 @@ ParsedPage Reader::ParsePage(PageNumber number, bool followOverflow) {
           {std::string(places[cell]->local), places[cell]->payloadSize, places[cell]->overflow});
     }
     if (!places[cell] || doubtful[cell]) {
-      if (places[cell] && places[cell]->overflow == 0) parsedCell.doubtfulRow = RecordOf(places[cell]->local);
+      if (auto row = places[cell] && places[cell]->overflow == 0 ? RecordOf(places[cell]->local) : std::nullopt) {
+        parsedPage.doubtfulRows.push_back(std::move(*row));
+      }
       parsedPage.sound = false;
       continue;
     }
@@ -469,16 +473,24 @@ void Reader::Rows(bool headerTrusted, SavePages::Reading& reading) {
     PageNumber page;
   };
   std::map<std::string_view, std::vector<Copy>> copies;
+  const auto less = [](const auto& one, const auto& other) {
+    return std::tie(one.first, *one.second) < std::tie(other.first, *other.second);
+  };
+  std::set<std::pair<std::string_view, const Store::Value*>, decltype(less)> found(less);
   // Page 1 too, which holds no rows of the table's but may hold another page's bytes.
   for (PageNumber page = 1; page <= pageCount; ++page) {
     const ParsedPage& parsedPage = Parse(page);
     if (!parsedPage.shaped) continue;
-    // What lies on a page that was given back is stale, rows of digests too.
-    for (const Cell& cell : Has(page, kFreed) ? std::vector<Cell>() : parsedPage.cells) {
-      for (const auto& row : {cell.row, cell.doubtfulRow}) {
-        if (row) reading.found.emplace_back(row->key, row->value);
-      }
+    // What lies on a page that was given back is stale, rows of digests too. A row found twice, as on pages written
+    // over and over, is kept once.
+    const auto find = [&](const Record& row) {
+      if (!Has(page, kFreed) && found.emplace(row.key, &row.value).second)
+        reading.found.emplace_back(row.key, row.value);
+    };
+    for (const Cell& cell : parsedPage.cells) {
+      if (cell.row) find(*cell.row);
     }
+    std::ranges::for_each(parsedPage.doubtfulRows, find);
     if (page == 1) continue;
     if (parsedPage.sound && parsedPage.interior) {
       for (const Cell& cell : parsedPage.cells) marks[std::min(cell.child, pageCount)] |= kParented;
