@@ -129,8 +129,8 @@ std::optional<std::vector<std::uint32_t>> DigestsIn(std::string_view bytes, std:
   return listed;
 }
 
-/// An older version's copy, which has no check: all that tells a damaged one is a run of zeroed digests, which a whole
-/// one holds once in 2^48 times.
+/// An older version's copy, which has no check: all that tells a damaged one is more than one zeroed digest, as a
+/// zeroed overflow page leaves it, which a whole copy of a finished save's holds once in 300 million times.
 std::optional<Share> OlderShare(std::size_t copy, std::string_view bytes) {
   auto listed = DigestsIn(bytes, kOlderSize);
   if (!listed || std::ranges::count(*listed, 0U) > 1) return {};
@@ -271,11 +271,13 @@ class Judge {
       if (!IsOwn(key)) rising.push_back(DigestOfRow(key, value));
     }
     std::ranges::sort(rising);
-    for (const auto& [key, value] : found) {
-      if (!IsOwn(key)) continue;
+    std::vector<const std::pair<std::string, Store::Value>*> failed;
+    for (const auto& row : found) {
+      if (!IsOwn(row.first)) continue;
       // A page found twice, as when it was written at another page's place too, gives its shares twice.
-      auto share = ShareIn(key, value);
-      if (!share) share = MendedShare(key, value, rising);
+      auto share = ShareIn(row.first, row.second);
+      if (!share) share = MendedShare(row.first, row.second, rising);
+      if (!share) failed.push_back(&row);
       if (share && std::ranges::find(shares, *share) == shares.end()) shares.push_back(std::move(*share));
     }
     // The digests that the shares of each cut list together: a damaged digest matches no row but by chance, so two
@@ -286,9 +288,8 @@ class Judge {
       std::ranges::sort(together);
       if (share.tag) cuts.insert(share.shares);
     }
-    for (const auto& [key, value] : found) {
-      if (!IsOwn(key) || ShareIn(key, value) || MendedShare(key, value, rising)) continue;
-      if (const auto share = DamagedShare(key, value, rising)) {
+    for (const auto* row : failed) {
+      if (const auto share = DamagedShare(row->first, row->second, rising)) {
         auto& together = damagedListed[{share->shares, share->index}];
         together.insert(together.end(), share->listed.begin(), share->listed.end());
         std::ranges::sort(together);
@@ -315,7 +316,8 @@ class Judge {
       judgement.listed = judgement.listed || std::ranges::binary_search(olderListed, digest & kOlderMask);
     }
     // Where no share that passed its check judges the row, those that were damaged in a few bytes do.
-    for (const std::size_t cut : judgement.judged ? std::set<std::size_t>() : damagedCuts) {
+    if (judgement.judged) return judgement;
+    for (const std::size_t cut : damagedCuts) {
       const auto share = damagedListed.find({cut, ShareOf(digest, cut)});
       if (share == damagedListed.end()) continue;
       judgement.judged = true;
