@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "drive/saves.h"
+#include "engine/store/save_format.h"
 #include "engine/store/store_file.h"
 
 namespace fs = std::filesystem;
@@ -149,4 +150,85 @@ Store::Values Numbered(int count) {
   for (int i = 0; i < count; ++i) values.emplace("key" + std::to_string(i), i);
   for (int i = 0; i < count; i += 50) values.emplace("text" + std::to_string(i), std::string(i % 700, 'x'));
   return values;
+}
+
+std::map<std::string, RowPlace> PlacesOfRows(const std::string& bytes, std::size_t pageSize) {
+  std::map<std::string, RowPlace> places;
+  const std::size_t pages = bytes.size() / pageSize;
+  for (std::size_t page = 1; page < pages; ++page) {
+    const std::string_view content = std::string_view(bytes).substr(page * pageSize, pageSize);
+    const auto header = SaveFormat::HeaderOf(content, 0);
+    if (!header || (header->type != SaveFormat::kIndexLeaf && !header->Interior())) continue;
+    for (std::size_t cell = 0; cell < header->cellCount; ++cell) {
+      const std::size_t pointer = header->pointers + 2 * cell, at = header->Cell(content, cell).value();
+      SaveFormat::Cursor cursor(content, at + (header->Interior() ? 4 : 0));
+      const std::uint64_t size = cursor.Varint().value(), local = SaveFormat::LocalSize(size, pageSize);
+      const std::size_t payloadAt = cursor.at;
+      std::string payload(cursor.Take(local).value());
+      RowPlace place{{{page, 0, 1}, {page, 3, 5}, {page, pointer, pointer + 2}, {page, at, cursor.at}}};
+      if (local < size) {
+        place.ranges.emplace_back(page, cursor.at, cursor.at + 4);
+        for (std::uint64_t next = cursor.Number(4).value(); next != 0;) {
+          const std::string_view overflow = std::string_view(bytes).substr((next - 1) * pageSize, pageSize);
+          const std::size_t part = std::min<std::size_t>(size - payload.size(), pageSize - 4);
+          place.ranges.emplace_back(next - 1, 0, 4 + part);
+          payload += overflow.substr(4, part);
+          next = SaveFormat::Cursor(overflow, 0).Number(4).value();
+        }
+      }
+      const SaveFormat::Record row = SaveFormat::RecordOf(payload).value();
+      const std::size_t valueSize = std::visit(
+          []<class T>(const T& value) {
+            if constexpr (std::same_as<T, std::string>) return value.size();
+            return std::size_t(0);
+          },
+          row.value);
+      place.valueEnd = page * pageSize + payloadAt + local;
+      place.valueBegin = place.valueEnd - std::min<std::size_t>(valueSize, local);
+      places[row.key] = place;
+    }
+  }
+  return places;
+}
+
+Damaged::Damaged(const std::string& untouched, std::size_t pageSize)
+    : untouched(untouched), bytes(untouched), pageSize(pageSize) {
+  for (std::size_t page = 0; page < untouched.size() / pageSize; ++page) origin.emplace_back(page);
+}
+
+void Damaged::Fill(std::size_t page, const std::function<char()>& byte) {
+  for (std::size_t at = page * pageSize; at < (page + 1) * pageSize; ++at) bytes[at] = byte();
+  origin[page].reset();
+}
+
+void Damaged::Put(std::size_t page, std::size_t from) {
+  bytes.replace(page * pageSize, pageSize, untouched, from * pageSize, pageSize);
+  origin[page] = from;
+}
+
+void Damaged::Swap(std::size_t first, std::size_t second) {
+  Put(first, second);
+  Put(second, first);
+}
+
+void Damaged::CutAt(std::size_t page) {
+  bytes.resize(page * pageSize);
+  origin.resize(page);
+}
+
+void Damaged::Set(std::size_t at, char value) {
+  bytes[at] = value;
+  changed.insert(at);
+}
+
+bool Damaged::StillWhole(const RowPlace& place) const {
+  return std::ranges::all_of(place.ranges, [&](const auto& range) {
+    const auto& [page, begin, end] = range;
+    for (std::size_t at = 0; at < origin.size(); ++at) {
+      if (origin[at] != page) continue;
+      const auto first = changed.lower_bound(at * pageSize + begin);
+      if (first == changed.end() || *first >= at * pageSize + end) return true;
+    }
+    return false;
+  });
 }

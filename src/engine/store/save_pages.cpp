@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -66,11 +68,22 @@ struct Cell {
   PageNumber child = 0;
 };
 
+/// A cell whose payload goes on in overflow pages: what a search for its pages in other places starts from.
+struct LongCell {
+  std::string local;
+  std::uint64_t payloadSize = 0;
+  PageNumber overflow = 0;
+};
+
 struct ParsedPage {
   bool shaped = false;  ///< Has the header of a page of the table's tree.
   bool interior = false;
   bool sound = false;  ///< Every cell is a whole row, and the header agrees with them.
   std::vector<Cell> cells;
+  /// The rows of cells that share bytes with another, where they read whole on their page: doubtful to the tree, but
+  /// whole where the rows' own check lists them.
+  std::vector<Record> doubtfulRows;
+  std::vector<LongCell> longCells;
   PageNumber rightChild = 0;
 
   std::size_t Rows() const {
@@ -121,7 +134,10 @@ class Reader {
     return rows;
   }
 
-  Store::Values Rows(bool headerTrusted);
+  void Rows(bool headerTrusted, SavePages::Reading& reading);
+  /// Looks for the overflow pages of each long row that `listed` does not list, in case one was moved to another
+  /// page's place: follows its chain with each page that it passes swapped with each other page in turn.
+  void FindMovedOverflow(const SavePages::Listed& listed, SavePages::Reading& reading);
 
  private:
   enum Mark : unsigned char { kFreed = 1, kClaimed = 2, kInChain = 4, kParented = 8 };
@@ -143,6 +159,10 @@ class Reader {
   }
 
   ParsedPage ParsePage(PageNumber number, bool followOverflow);
+  /// The payload of the long cell, its chain followed with pages `a` and `b` in each other's places, where it is whole;
+  /// and the pages that it passed.
+  std::optional<std::string> Chain(const LongCell& cell, PageNumber a, PageNumber b, std::vector<PageNumber>& passed);
+  const std::string& CachedPage(PageNumber number);
   std::optional<CellPlace> PlaceOf(std::string_view page, std::size_t at, std::size_t lowest, bool interior) const;
   std::optional<std::string> Payload(const CellPlace& cell);
   std::optional<PageNumber> SchemaRoot() const;
@@ -157,6 +177,11 @@ class Reader {
   std::vector<std::optional<ParsedPage>> parsed;
   std::vector<unsigned char> marks;
   std::size_t rowsRead = 0;
+  /// The pages that the search for moved overflow pages read, each once.
+  std::map<PageNumber, std::string> cache;
+  /// The most pages that the search for moved overflow pages reads, so that it takes bounded time on a file of any
+  /// size.
+  std::size_t readsLeft = std::size_t(1) << 16;
 };
 
 std::optional<CellPlace> Reader::PlaceOf(std::string_view page, std::size_t at, std::size_t lowest,
@@ -250,7 +275,14 @@ ParsedPage Reader::ParsePage(PageNumber number, bool followOverflow) {
       std::ranges::none_of(places, [&](const auto& place) { return place && place->begin < header->contentStart; });
   for (std::size_t cell = 0; cell < places.size(); ++cell) {
     Cell& parsedCell = parsedPage.cells.emplace_back();
+    if (places[cell] && places[cell]->overflow != 0 && followOverflow) {
+      parsedPage.longCells.push_back(
+          {std::string(places[cell]->local), places[cell]->payloadSize, places[cell]->overflow});
+    }
     if (!places[cell] || doubtful[cell]) {
+      if (auto row = places[cell] && places[cell]->overflow == 0 ? RecordOf(places[cell]->local) : std::nullopt) {
+        parsedPage.doubtfulRows.push_back(std::move(*row));
+      }
       parsedPage.sound = false;
       continue;
     }
@@ -429,7 +461,7 @@ void Reader::MarkFreelist() {
   }
 }
 
-Store::Values Reader::Rows(bool headerTrusted) {
+void Reader::Rows(bool headerTrusted, SavePages::Reading& reading) {
   std::optional<PageNumber> root = SchemaRoot();
   if (!root) root = LikeliestRoot(OrphanRoots());
   const Tree tree = root ? Walk(*root) : Tree{};
@@ -441,9 +473,25 @@ Store::Values Reader::Rows(bool headerTrusted) {
     PageNumber page;
   };
   std::map<std::string_view, std::vector<Copy>> copies;
-  for (PageNumber page = 2; page <= pageCount; ++page) {
+  const auto less = [](const auto& one, const auto& other) {
+    return std::tie(one.first, *one.second) < std::tie(other.first, *other.second);
+  };
+  std::set<std::pair<std::string_view, const Store::Value*>, decltype(less)> found(less);
+  // Page 1 too, which holds no rows of the table's but may hold another page's bytes.
+  for (PageNumber page = 1; page <= pageCount; ++page) {
     const ParsedPage& parsedPage = Parse(page);
     if (!parsedPage.shaped) continue;
+    // What lies on a page that was given back is stale, rows of digests too. A row found twice, as on pages written
+    // over and over, is kept once.
+    const auto find = [&](const Record& row) {
+      if (!Has(page, kFreed) && found.emplace(row.key, &row.value).second)
+        reading.found.emplace_back(row.key, row.value);
+    };
+    for (const Cell& cell : parsedPage.cells) {
+      if (cell.row) find(*cell.row);
+    }
+    std::ranges::for_each(parsedPage.doubtfulRows, find);
+    if (page == 1) continue;
     if (parsedPage.sound && parsedPage.interior) {
       for (const Cell& cell : parsedPage.cells) marks[std::min(cell.child, pageCount)] |= kParented;
       marks[std::min(parsedPage.rightChild, pageCount)] |= kParented;
@@ -461,8 +509,15 @@ Store::Values Reader::Rows(bool headerTrusted) {
     }
   }
 
-  Store::Values values;
+  Store::Values& values = reading.values;
   for (const Record* row : tree.rows) values.emplace(row->key, row->value);
+  reading.gaps.clear();
+  for (std::size_t row = 0; row <= tree.rows.size(); ++row) {
+    if (row == tree.rows.size() ? !tree.gapAtEnd : !tree.gapBefore[row]) continue;
+    SavePages::Gap& gap = reading.gaps.emplace_back();
+    if (row > 0) gap.after = tree.rows[row - 1]->key;
+    if (row < tree.rows.size()) gap.before = tree.rows[row]->key;
+  }
   for (auto& [key, found] : copies) {
     // A copy is stale where the tree holds the key, or shows that it holds none, or on a page that was given back.
     // Elsewhere the page that held it may have been lost from the tree.
@@ -481,7 +536,74 @@ Store::Values Reader::Rows(bool headerTrusted) {
     const auto parented = std::ranges::find_if(found, [&](const Copy& copy) { return Has(copy.page, kParented); });
     values.emplace(key, (parented != found.end() ? *parented : found.front()).row->value);
   }
-  return values;
+}
+
+const std::string& Reader::CachedPage(PageNumber number) {
+  auto [page, added] = cache.try_emplace(number);
+  if (added) page->second = Page(number);
+  return page->second;
+}
+
+std::optional<std::string> Reader::Chain(const LongCell& cell, PageNumber a, PageNumber b,
+                                         std::vector<PageNumber>& passed) {
+  std::string payload = cell.local;
+  PageNumber next = cell.overflow;
+  passed.clear();
+  while (payload.size() < cell.payloadSize) {
+    const PageNumber at = next == a ? b : next == b ? a : next;
+    // Page 1 too, which holds a page of the chain where the two were swapped.
+    if (at < 1 || at > pageCount || std::ranges::find(passed, at) != passed.end() || readsLeft == 0) return {};
+    --readsLeft;
+    passed.push_back(at);
+    const std::string& page = CachedPage(at);
+    Cursor cursor(page, 0);
+    const auto following = cursor.Number(4);
+    const auto part = cursor.Take(std::min<std::uint64_t>(cell.payloadSize - payload.size(), pageSize - 4));
+    if (!following || !part) return {};
+    payload += *part;
+    next = *following;
+  }
+  if (next != 0) return {};
+  return payload;
+}
+
+void Reader::FindMovedOverflow(const SavePages::Listed& listed, SavePages::Reading& reading) {
+  const auto listedRow = [&](const std::optional<std::string>& payload) {
+    const std::optional<Record> row = payload ? RecordOf(*payload) : std::nullopt;
+    return row && listed(row->key, row->value) ? row : std::nullopt;
+  };
+  // The pages that could stand in a chain, found once some chain needs them: their first bytes name a page of the
+  // file, or none.
+  std::optional<std::vector<PageNumber>> standIns;
+  const auto findStandIns = [&] {
+    standIns.emplace();
+    for (PageNumber page = 1; page <= pageCount && readsLeft > 0; ++page, --readsLeft) {
+      const auto next = Cursor(source.Read((page - 1) * pageSize, 4), 0).Number(4);
+      if (next && *next <= pageCount) standIns->push_back(page);
+    }
+  };
+  for (PageNumber page = 1; page <= pageCount; ++page) {
+    if (!parsed[page] || Has(page, kFreed)) continue;
+    for (const LongCell& cell : parsed[page]->longCells) {
+      // Straight, as for a cell that shares bytes with another, whose row is doubtful to the tree.
+      std::vector<PageNumber> straight;
+      std::optional<Record> found = listedRow(Chain(cell, 0, 0, straight));
+      if (found) {
+        reading.found.emplace_back(found->key, found->value);
+        continue;
+      }
+      if (!standIns) findStandIns();
+      std::vector<PageNumber> passed;
+      for (const PageNumber at : std::vector<PageNumber>(straight)) {
+        for (const PageNumber standIn : *standIns) {
+          if (standIn == at || !(found = listedRow(Chain(cell, at, standIn, passed)))) continue;
+          reading.found.emplace_back(found->key, found->value);
+          break;
+        }
+        if (found) break;
+      }
+    }
+  }
 }
 
 std::size_t Short(std::string_view bytes, std::size_t at) { return Cursor(bytes, at).Number(2).value_or(0); }
@@ -504,18 +626,20 @@ std::pair<std::size_t, bool> PageSizeOf(const Source& source) {
 
 }  // namespace
 
-SavePages::Reading SavePages::Read(const std::filesystem::path& file) {
+SavePages::Reading SavePages::Read(const std::filesystem::path& file, const ListedFor& listedFor) {
   const int handle = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat status {};
   if (handle < 0 || fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
     if (handle >= 0) close(handle);
-    return {{}, /*readFailed=*/true};
+    Reading reading;
+    reading.readFailed = true;
+    return reading;
   }
   if (std::uint64_t(status.st_size) > kMostRead) {
     Log::Warn("The save file holds {} bytes, far more than the store writes; only the first {} are read",
               status.st_size, kMostRead);
   }
-  const Reading reading = Read(status.st_size, [handle](std::uint64_t at, char* into, std::size_t count) {
+  const auto readAt = [handle](std::uint64_t at, char* into, std::size_t count) {
     std::size_t done = 0;
     while (done < count) {
       const ssize_t got = pread(handle, into + done, count - done, static_cast<off_t>(at + done));
@@ -525,22 +649,28 @@ SavePages::Reading SavePages::Read(const std::filesystem::path& file) {
       done += got;
     }
     return std::optional<std::size_t>(done);
-  });
+  };
+  const Reading reading = Read(status.st_size, readAt, listedFor);
   close(handle);
   return reading;
 }
 
-SavePages::Reading SavePages::ReadBytes(std::string_view bytes) {
-  return Read(bytes.size(), [bytes](std::uint64_t at, char* into, std::size_t count) {
+SavePages::Reading SavePages::ReadBytes(std::string_view bytes, const ListedFor& listedFor) {
+  const auto readAt = [bytes](std::uint64_t at, char* into, std::size_t count) {
     return std::optional<std::size_t>(bytes.copy(into, count, at));
-  });
+  };
+  return Read(bytes.size(), readAt, listedFor);
 }
 
-SavePages::Reading SavePages::Read(std::uint64_t size, const ReadAt& readAt) {
+SavePages::Reading SavePages::Read(std::uint64_t size, const ReadAt& readAt, const ListedFor& listedFor) {
   const Source source(size, readAt);
   const auto [pageSize, headerTrusted] = PageSizeOf(source);
   Reading reading;
-  if (pageSize != 0) reading.values = Reader(source, pageSize).Rows(headerTrusted);
+  if (pageSize != 0) {
+    Reader reader(source, pageSize);
+    reader.Rows(headerTrusted, reading);
+    if (listedFor) reader.FindMovedOverflow(listedFor(reading.found), reading);
+  }
   reading.readFailed = source.failed;
   return reading;
 }

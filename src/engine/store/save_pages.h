@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/store/store.h"
 
@@ -21,8 +24,19 @@ class SavePages {
   /// nothing but tiny rows still takes bounded memory.
   static constexpr std::size_t kMostRows = std::size_t(1) << 18;
 
+  /// Where the tree's rows, in key order, may lack some: between two keys, or before or after all, where none is named.
+  struct Gap {
+    std::optional<std::string> after, before;
+  };
+
   struct Reading {
+    /// One row for each key, as the tree's order gives them.
     Store::Values values;
+    /// Every whole row on any page, in the order of the pages, also those that the tree's order leaves out and those
+    /// of cells that share bytes with another: for a check of the rows' own to judge.
+    std::vector<std::pair<std::string, Store::Value>> found;
+    /// Everything may be lacking until the tree was read.
+    std::vector<Gap> gaps{Gap{}};
     /// The system failed a read (an I/O error, not the file's bytes): the pages it kept back gave nothing, and the file
     /// may well be whole.
     bool readFailed = false;
@@ -32,8 +46,14 @@ class SavePages {
   /// failed the read.
   using ReadAt = std::function<std::optional<std::size_t>(std::uint64_t at, char* into, std::size_t count)>;
 
-  static Reading Read(const std::filesystem::path& file);
-  static Reading ReadBytes(std::string_view bytes);
+  /// Whether a check of the rows' own lists the row.
+  using Listed = std::function<bool(std::string_view key, const Store::Value& value)>;
+  /// The check that the rows found on the pages hold. A reading given one looks for the overflow pages of a long row
+  /// that it does not list in other places too, as where pages were swapped, and adds what it finds to `found`.
+  using ListedFor = std::function<Listed(const std::vector<std::pair<std::string, Store::Value>>& found)>;
+
+  static Reading Read(const std::filesystem::path& file, const ListedFor& listedFor = {});
+  static Reading ReadBytes(std::string_view bytes, const ListedFor& listedFor = {});
   /// Reads a file of that size through `readAt`, page by page.
-  static Reading Read(std::uint64_t size, const ReadAt& readAt);
+  static Reading Read(std::uint64_t size, const ReadAt& readAt, const ListedFor& listedFor = {});
 };

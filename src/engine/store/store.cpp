@@ -100,6 +100,11 @@ void CleanOnce(StoreFile& opened, const fs::path& file, const Store::Values& val
   } catch (const StoreFile::Error& failure) {
     Log::Warn("The save file {} keeps its freed space for now: {}", file.string(), failure.what());
   }
+  try {
+    opened.MendDigests(values);
+  } catch (const StoreFile::Error& failure) {
+    Log::Warn("The save file {} keeps its digests as they are for now: {}", file.string(), failure.what());
+  }
 }
 
 /// Whether the file that could not be read now reads whole, and just as it read then: only then may this run's changes
@@ -132,7 +137,7 @@ void Replace(State& store) {
   if (error) throw StoreFile::SystemError("the fresh save file cannot take the damaged one's place", error);
   SyncFolder(store.path.parent_path());
   store.seen = freshFile.Seen();
-  if (!store.aside.empty()) store.salvage->damagedFile = store.aside;
+  if (!store.aside.empty() && store.salvage) store.salvage->damagedFile = store.aside;
   store.replacing = false;
 }
 
@@ -205,9 +210,9 @@ void Store::Open(const fs::path& file) {
     }
     return;
   } catch (const StoreFile::Error& failure) {
-    const SavePages::Reading reading = SavePages::Read(file);
-    store.values = reading.values;
-    SaveDigest::KeepListed(store.values);
+    const SavePages::Reading reading = SavePages::Read(file, SaveDigest::ListedBy);
+    const SaveDigest::Kept kept = SaveDigest::KeepListed(reading);
+    store.values = kept.values;
     if (failure.cause != StoreFile::Cause::Damage || reading.readFailed) {
       if (failure.cause == StoreFile::Cause::Busy) {
         Log::Error("The save file {} is held by another program, and is left as it is", file.string());
@@ -222,10 +227,15 @@ void Store::Open(const fs::path& file) {
       return;
     }
     Log::Error("The save file {} is damaged: {}", file.string(), failure.what());
+    // Where its digests show that no value was lost, the player has nothing to be told: it is only written afresh.
+    if (kept.everyValue) {
+      Log::Warn("Its digests list just the {} values that are whole, which are kept", store.values.size());
+    } else {
+      Log::Warn("{} values of it are whole and are kept", store.values.size());
+      store.salvage = Salvage{store.values.size(), file};
+      store.troubledAtOpen = true;
+    }
   }
-  Log::Warn("{} values of it are whole and are kept", store.values.size());
-  store.salvage = Salvage{store.values.size(), file};
-  store.troubledAtOpen = true;
   store.replacing = true;
   for (const auto& [key, value] : store.values) store.changed.insert(key);
   Commit();

@@ -105,9 +105,9 @@ Store::Values StoreFile::ReadAll(std::chrono::milliseconds wait) {
   version = ReadVersion();
   seen = ReadChanges();
   Run("COMMIT");
-  if (!SaveDigest::Matches(values, version >= kCleanVersion)) {
-    throw Error("the rows differ from their digests", Cause::Damage);
-  }
+  const SaveDigest::Verdict verdict = SaveDigest::Check(values, version >= kCleanVersion);
+  if (verdict == SaveDigest::Verdict::Damaged) throw Error("the rows differ from their digests", Cause::Damage);
+  digestsWanted = verdict == SaveDigest::Verdict::WantsWriting;
   // A commit inside a frame must not wait.
   sqlite3_busy_timeout(db.get(), static_cast<int>(writeWait.count()));
   return values;
@@ -120,6 +120,10 @@ void StoreFile::CleanOnce(const Store::Values& values) {
   cleaned = true;
   // Marks it, in one commit with the digests that a file so marked must hold. The rewrite was one change.
   Write({}, values, seen ? std::optional(*seen + 1) : std::nullopt);
+}
+
+void StoreFile::MendDigests(const Store::Values& values) {
+  if (digestsWanted) Write({}, values);
 }
 
 void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& values, std::optional<Changes> expected) {
@@ -152,21 +156,21 @@ void StoreFile::Put(const std::set<std::string>& keys, const Store::Values& valu
     }
     const Statement put = Prepare("REPLACE INTO prefs VALUES (?, ?)");
     const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?");
-    for (const std::string& key : changedElsewhere ? every : keys) {
-      const auto found = values.find(key);
-      const Statement& statement = found == values.end() ? erase : put;
+    const auto step = [this](const Statement& statement, const std::string& key, const Store::Value* value) {
       Bind(statement.get(), 1, key);
-      if (found != values.end()) std::visit([&](const auto& value) { Bind(put.get(), 2, value); }, found->second);
+      if (value) std::visit([&](const auto& held) { Bind(statement.get(), 2, held); }, *value);
       Step(statement);
       sqlite3_reset(statement.get());
-    }
-    const std::string digest = SaveDigest::Of(values);
-    for (const std::string_view key : SaveDigest::kKeys) {
-      const std::string digestKey(key);
-      Bind(put.get(), 1, digestKey);
-      Bind(put.get(), 2, digest);
-      Step(put);
-      sqlite3_reset(put.get());
+    };
+    // The digests first, so that in a fresh file the first copy's rows keep the first leaf, far from the last's.
+    const Store::Values digests = SaveDigest::Of(values, PageSize());
+    const Statement overwrite =
+        Prepare("INSERT INTO prefs VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    for (const auto& [key, digest] : digests) step(overwrite, key, &digest);
+    EraseOtherDigests(digests);
+    for (const std::string& key : changedElsewhere ? every : keys) {
+      const auto found = values.find(key);
+      step(found == values.end() ? erase : put, key, found == values.end() ? nullptr : &found->second);
     }
     // Only a file that held nothing, or one just cleaned, is known to keep no old rows in freed space: an older
     // version's stays unmarked until a start cleans it, and so does one that another program has written.
@@ -177,6 +181,7 @@ void StoreFile::Put(const std::set<std::string>& keys, const Store::Values& valu
     }
     Run("COMMIT");
     seen = changes + 1;
+    digestsWanted = false;
   } catch (const Error&) {
     sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
@@ -237,6 +242,26 @@ bool StoreFile::Step(const Statement& statement) {
 }
 
 void StoreFile::Run(const char* sql) { Step(Prepare(sql)); }
+
+void StoreFile::EraseOtherDigests(const Store::Values& digests) {
+  // The rows of each copy past its last one now, and an older version's.
+  const Statement erase = Prepare("DELETE FROM prefs WHERE key > ? AND key < ? OR key IN (?, ?)");
+  const std::string older[] = {std::string(SaveDigest::kOlderKeys[0]), std::string(SaveDigest::kOlderKeys[1])};
+  for (const std::string_view copy : SaveDigest::kCopies) {
+    const std::string end = std::string(copy) + '\x7f';
+    Bind(erase.get(), 1, std::prev(digests.lower_bound(end))->first);
+    Bind(erase.get(), 2, end);
+    Bind(erase.get(), 3, older[0]);
+    Bind(erase.get(), 4, older[1]);
+    Step(erase);
+    sqlite3_reset(erase.get());
+  }
+}
+
+std::size_t StoreFile::PageSize() {
+  const Statement size = Prepare("PRAGMA page_size");
+  return Step(size) ? sqlite3_column_int(size.get(), 0) : 4096;
+}
 
 int StoreFile::ReadVersion() {
   const Statement version = Prepare("PRAGMA user_version");

@@ -57,6 +57,9 @@ class StoreFile {
   /// find, and marks it as written with freed space zeroed, with the digests of `values`, which it holds. Does nothing
   /// to a file that is marked already, and leaves the mark off where the rewrite fails.
   void CleanOnce(const Store::Values& values);
+  /// Writes the digests of `values` again where `ReadAll` found some of them lost, as damage confined to them leaves
+  /// the rows whole.
+  void MendDigests(const Store::Values& values);
   /// Makes each of `keys` on disk what it is in `values`, all or nothing. Where another program has changed the file
   /// since it had `seen` changes (by default as this connection last read or wrote it), or where that is not known,
   /// every row is made what `values` holds instead, and the file is left to be cleaned at the next start, since the
@@ -82,6 +85,9 @@ class StoreFile {
   bool Step(const Statement& statement);
   void Run(const char* sql);
   [[noreturn]] void Fail() const;
+  /// Deletes the rows of digests that `digests`, the rows of them just written, do not take the place of.
+  void EraseOtherDigests(const Store::Values& digests);
+  std::size_t PageSize();
   /// The header's user version, which says what the version that wrote the file keeps in it.
   int ReadVersion();
   /// Bytes of the header as the file holds them, zeros past its end. They are read through SQLite's own handle, since
@@ -103,5 +109,6 @@ class StoreFile {
   bool cleaned = false;  ///< By `CleanOnce`, through this connection.
   /// Why the system would not open the file for writing, where SQLite fell back to reading it only.
   int readOnlyBecause = 0;
+  bool digestsWanted = false;  ///< `ReadAll` found some digests lost, or in an older version's form.
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db;
 };

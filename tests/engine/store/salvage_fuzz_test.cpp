@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iostream>
 #include <random>
 #include <set>
 
@@ -30,6 +32,7 @@ struct Save {
   Store::Values whole;
   PageMap map;
   std::map<std::string, Extent> extents;
+  std::map<std::string, RowPlace> places;
 };
 
 Extent ExtentOf(const Save& save, const std::string& key) {
@@ -67,7 +70,9 @@ const Save& Clean(std::size_t pageSize) {
   const TempFolder folder;
   const fs::path file = folder / "save.db";
   WriteFinishedFile(file, pageSize);
-  Save& save = made[pageSize] = {pageSize, BytesOf(file), StoreFile(file).ReadAll(), MapPages(file), {}};
+  const std::string bytes = BytesOf(file);
+  Save& save =
+      made[pageSize] = {pageSize, bytes, StoreFile(file).ReadAll(), MapPages(file), {}, PlacesOfRows(bytes, pageSize)};
   for (const auto& [key, value] : save.whole) save.extents[key] = ExtentOf(save, key);
   return save;
 }
@@ -125,7 +130,7 @@ std::set<std::size_t> Damage(Kind kind, const Save& save, std::string& bytes, st
       std::set<int> interiors(save.map.interiors.begin(), save.map.interiors.end());
       interiors.insert(save.map.root);
       for (const auto& [key, pagesOf] : save.map.pagesOf) {
-        if (interiors.contains(pagesOf.front())) keys.push_back(key);
+        if (interiors.contains(pagesOf.front()) && save.whole.contains(key)) keys.push_back(key);
       }
       flipKeyBit(keys);
       break;
@@ -184,8 +189,9 @@ TEST(SalvageFuzz, NoValueComesBackChangedWhereTheStructureShowsTheDamage) {
       for (int round = 0; round < rounds; ++round) {
         std::string bytes = save.bytes;
         const std::set<std::size_t> changed = Damage(Kind(kind), save, bytes, random);
-        Store::Values kept = SavePages::ReadBytes(bytes).values;
-        SaveDigest::KeepListed(kept);  // As the store takes out its own rows, and the rows that they do not list.
+        const SavePages::Reading reading = SavePages::ReadBytes(bytes, SaveDigest::ListedBy);
+        // As the store takes out its own rows, and keeps the rows that they list.
+        const Store::Values kept = SaveDigest::KeepListed(reading).values;
         ++tally.rounds;
         for (const auto& [key, value] : kept) {
           const auto was = save.whole.find(key);
@@ -203,6 +209,107 @@ TEST(SalvageFuzz, NoValueComesBackChangedWhereTheStructureShowsTheDamage) {
       RecordProperty(fmt::format("p{} {}", pageSize, kKindNames[kind]),
                      fmt::format("rounds {} kept {} lost {} changed-unseen {} changed-seen {}", tally.rounds,
                                  tally.kept, tally.lost, tally.changedUnseen, tally.changedSeen));
+    }
+  }
+}
+
+enum class Harm { ZeroPage, RandomPage, RandomBytes, SingleBit, Swap, SwapNeighbours, WrittenElsewhere, LastZeroed };
+constexpr const char* kHarmNames[] = {"a page zeroed",
+                                      "a page randomised",
+                                      "1 to 16 random bytes",
+                                      "one bit",
+                                      "two pages swapped",
+                                      "two neighbouring pages swapped",
+                                      "a page written at another's place too",
+                                      "the last 1 to 3 pages zeroed"};
+
+Damaged Harmed(Harm harm, const Save& save, std::mt19937& random) {
+  const auto below = [&](std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+  };
+  Damaged damaged(save.bytes, save.pageSize);
+  const std::size_t pages = damaged.Pages();
+  switch (harm) {
+    case Harm::ZeroPage: damaged.Fill(below(pages), [] { return '\0'; }); break;
+    case Harm::RandomPage: damaged.Fill(below(pages), [&] { return static_cast<char>(random()); }); break;
+    case Harm::RandomBytes:
+      for (std::size_t count = 1 + below(16); count > 0; --count) {
+        const std::size_t at = below(damaged.bytes.size());
+        damaged.Set(at, static_cast<char>(random()));
+      }
+      break;
+    case Harm::SingleBit: {
+      const std::size_t at = below(damaged.bytes.size());
+      damaged.Set(at, static_cast<char>(damaged.bytes[at] ^ (1 << below(8))));
+      break;
+    }
+    case Harm::Swap:
+    case Harm::SwapNeighbours: {
+      const std::size_t first = below(pages - 1);
+      damaged.Swap(first, harm == Harm::SwapNeighbours ? first + 1 : first + 1 + below(pages - 1 - first));
+      break;
+    }
+    case Harm::WrittenElsewhere: {
+      const std::size_t from = below(pages);
+      damaged.Put((from + 1 + below(pages - 1)) % pages, from);
+      break;
+    }
+    case Harm::LastZeroed:
+      for (std::size_t count = 1 + below(3); count > 0; --count) damaged.Fill(pages - count, [] { return '\0'; });
+      break;
+  }
+  return damaged;
+}
+
+struct StartTally {
+  int rounds = 0, told = 0, untold = 0, toldOfNothing = 0;
+  std::size_t changed = 0, lostWhole = 0;
+};
+
+/// Starts the whole store on one untouched save damaged in many seeded ways, moved pages among them: every round that
+/// loses or changes a value is told, none comes back changed, and no value whose row is still whole anywhere in the
+/// file is lost, whatever the damage did to the digests or to the tree's order.
+TEST(StartFuzz, EveryRowThatIsStillWholeAnywhereComesBackAndEveryLossIsTold) {
+  const TempFolder folder;
+  for (const std::size_t pageSize : {std::size_t(kPageSize), std::size_t(512)}) {
+    const Save& save = Clean(pageSize);
+    std::mt19937 random(31 + pageSize);
+    const int rounds = pageSize == kPageSize ? 200 : 50;
+    for (std::size_t harm = 0; harm < std::size(kHarmNames); ++harm) {
+      StartTally tally;
+      for (int round = 0; round < rounds; ++round) {
+        const Damaged damaged = Harmed(Harm(harm), save, random);
+        const fs::path player = folder / "player", file = player / "save.db";
+        fs::remove_all(player);
+        fs::create_directories(player);
+        std::ofstream(file, std::ios::binary) << damaged.bytes;
+        Store::Open(file);
+        const bool told = Store::Salvaged().has_value();
+        const Store::Values kept = Store::All();
+        Store::Close();
+        ++tally.rounds;
+        tally.told += told;
+        tally.untold += !told && kept != save.whole;
+        tally.toldOfNothing += told && kept == save.whole;
+        for (const auto& [key, value] : kept) {
+          const auto was = save.whole.find(key);
+          if (was == save.whole.end() || was->second != value) {
+            ++tally.changed;
+            ADD_FAILURE() << kHarmNames[harm] << ", round " << round << ": " << key << " came back changed";
+          }
+        }
+        for (const auto& [key, value] : save.whole) {
+          if (kept.contains(key) || !damaged.StillWhole(save.places.at(key))) continue;
+          ++tally.lostWhole;
+          ADD_FAILURE() << kHarmNames[harm] << ", round " << round << ": " << key << " was lost, though whole";
+        }
+      }
+      const std::string figures =
+          fmt::format("rounds {} told {} (of nothing lost {}) untold {} changed {} whole values lost {}", tally.rounds,
+                      tally.told, tally.toldOfNothing, tally.untold, tally.changed, tally.lostWhole);
+      std::cout << "p" << pageSize << " " << kHarmNames[harm] << ": " << figures << "\n";
+      RecordProperty(fmt::format("p{} {}", pageSize, kHarmNames[harm]), figures);
+      EXPECT_EQ(tally.untold, 0) << kHarmNames[harm];
     }
   }
 }

@@ -57,11 +57,11 @@ const Fixture& Finished(std::size_t pageSize) {
   WriteFinishedFile(file, pageSize, [] {
     for (int i = 0; i < 1000; ++i) Store::SetInt(fmt::format("GoneSave{}", i), i);
   });
-  // The digests of the rows go too, and the mark of a file written with freed space zeroed, as an older version would
-  // have left the file.
+  // Without the digests of the rows, which an older version never wrote, and without the mark of a file written with
+  // freed space zeroed, as an older version would have left the file.
   Run(file,
-      "PRAGMA secure_delete = OFF; PRAGMA user_version = 0; "
-      "DELETE FROM prefs WHERE key GLOB 'GoneSave*' OR key GLOB '?store digests'");
+      "DELETE FROM prefs WHERE key GLOB '?store *'; PRAGMA secure_delete = OFF; PRAGMA user_version = 0; "
+      "DELETE FROM prefs WHERE key GLOB 'GoneSave*'");
   return made[pageSize] = {pageSize, BytesOf(file), StoreFile(file).ReadAll(), MapPages(file)};
 }
 
@@ -183,11 +183,14 @@ TEST_P(Salvage, EveryValueOnAWholePageComesBackAsItWasAndNoneComesBackChanged) {
     const Store::Values kept = Store::All();
     const std::vector<std::string> faults = Faults(fixture, kept, touched);
     EXPECT_TRUE(faults.empty()) << damage.name << ", " << faults.size() << " faults, the first: " << faults.front();
-    ASSERT_TRUE(Store::Salvaged()) << damage.name << " is damage";
-    EXPECT_EQ(Store::Salvaged()->keptValues, kept.size()) << damage.name;
+    // The player is told where a value was lost, and the damaged file is set aside either way.
+    EXPECT_EQ(Store::Salvaged().has_value(), kept != fixture.whole) << damage.name;
+    if (Store::Salvaged()) {
+      EXPECT_EQ(Store::Salvaged()->keptValues, kept.size()) << damage.name;
+    }
     EXPECT_EQ(Store::CommitTrouble(), Store::Trouble::None) << damage.name;
     EXPECT_EQ(StoreFile(copy).ReadAll(), kept) << damage.name << ": the fresh file holds what was kept";
-    EXPECT_EQ(BytesOf(Store::Salvaged()->damagedFile), bytes) << damage.name;
+    EXPECT_EQ(BytesOf(copy.string() + ".damaged"), bytes) << damage.name;
     Store::Close();
   }
 }
@@ -288,7 +291,8 @@ TEST(SaveOrder, AKeyIsKeptWhereEveryLongestRiseHoldsItSoAMovedOrRepeatedKeyGoes)
 struct LargeFile {
   std::string name;
   std::function<void(const fs::path& file, const std::string& save)> make;
-  std::string notice;
+  /// What the start then shows, once booted.
+  std::string shown;
 };
 
 TEST(SalvageBounds, AFileOfAnySizeStartsTheGameWithTheRightNoticeInBoundedMemory) {
@@ -301,7 +305,8 @@ TEST(SalvageBounds, AFileOfAnySizeStartsTheGameWithTheRightNoticeInBoundedMemory
   const std::size_t values = StoreFile(finished / "save.db").ReadAll().size();
   ASSERT_GT(values, 1300U);
 
-  const std::string nothingKept = "nothing in it could be read";
+  const std::string nothingKept =
+      "until shown damagedSaveDialog\n wait 1\n expect-text Save damaged\n expect-text nothing in it could be read\n";
   const std::vector<LargeFile> files{
       {"a sparse file of 10 GB",
        [](const fs::path& file, const std::string&) {
@@ -323,15 +328,14 @@ TEST(SalvageBounds, AFileOfAnySizeStartsTheGameWithTheRightNoticeInBoundedMemory
          const std::string_view pages = std::string_view(save).substr(kPageSize);
          for (std::size_t written = kPageSize; written < std::size_t(200) << 20; written += pages.size()) out << pages;
        },
-       fmt::format("{} saved values", values)},
+       // Its digests find every value, so that nothing was lost and there is nothing to tell.
+       "wait 1\n until hidden damagedSaveDialog within 0.1\n expect MaxClearStageSave 1000\n"},
   };
   for (const LargeFile& large : files) {
     const fs::path profile = folder / large.name;
     fs::copy(finished, profile, fs::copy_options::recursive);
     large.make(profile / "save.db", save);
-    std::ofstream(folder / "script")
-        << "boot\n until shown damagedSaveDialog\n wait 1\n expect-text Save damaged\n expect-text " << large.notice
-        << "\n";
+    std::ofstream(folder / "script") << "boot\n " << large.shown;
     std::vector<std::string> command{BuiltProgram("brimtide-drive"), "--profile", profile, folder / "script"};
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer reserves far more address space than any limit would allow, so the limit holds only

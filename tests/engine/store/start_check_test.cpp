@@ -11,6 +11,7 @@
 #include <set>
 
 #include "drive/saves.h"
+#include "engine/store/save_digest.h"
 #include "engine/store/store.h"
 #include "engine/store/store_file.h"
 #include "support/damaged_save.h"
@@ -31,6 +32,7 @@ struct Fixture {
   std::string bytes;
   Store::Values whole;
   PageMap map;
+  std::map<std::string, RowPlace> places;
 };
 
 const Fixture& Finished() {
@@ -41,7 +43,8 @@ const Fixture& Finished() {
     WriteFinishedSave();
     if (!Store::Commit()) throw std::runtime_error("cannot write the fixture");
     Store::Close();
-    return Fixture{BytesOf(file), StoreFile(file).ReadAll(), MapPages(file)};
+    const std::string bytes = BytesOf(file);
+    return Fixture{bytes, StoreFile(file).ReadAll(), MapPages(file), PlacesOfRows(bytes, kPageSize)};
   }();
   return made;
 }
@@ -202,6 +205,105 @@ TEST_F(StartCheck, RandomDamageIsToldWheneverAValueWouldBeLostOrChangedAndNoneCo
   EXPECT_EQ(sticking, kRounds) << "coins earned after the start stick across a restart";
 }
 
+/// The pages, counted from 0, that hold rows or overflow pages of the digests and none of the game's rows, of the copy
+/// whose keys start so.
+std::vector<std::size_t> DigestsAlone(const Fixture& fixture, char start) {
+  std::map<int, bool> alone;
+  for (const auto& [key, pages] : fixture.map.pagesOf) {
+    const bool own = key.front() == start;
+    for (const int page : pages) alone[page] = alone.contains(page) ? alone[page] && own : own;
+  }
+  std::vector<std::size_t> pages;
+  for (const auto& [page, only] : alone) {
+    if (only) pages.push_back(page - 1);
+  }
+  if (pages.empty()) throw std::runtime_error("no page holds digests alone");
+  return pages;
+}
+
+/// The keys of the rows of both copies of the digests.
+std::vector<std::string> DigestKeys(const Fixture& fixture) {
+  std::vector<std::string> keys;
+  for (const auto& [key, place] : fixture.places) {
+    if (key.front() == '\x01' || key.front() == '\x7f') keys.push_back(key);
+  }
+  return keys;
+}
+
+struct Harm {
+  std::string name;
+  std::function<void(Damaged& damaged, const Fixture& fixture)> apply;
+};
+
+const std::vector<Harm> kHarms{
+    {"every page that holds only digests zeroed",
+     [](Damaged& damaged, const Fixture& fixture) {
+       for (const char copy : {'\x01', '\x7f'}) {
+         for (const std::size_t page : DigestsAlone(fixture, copy)) damaged.Fill(page, [] { return '\0'; });
+       }
+     }},
+    {"the first copy's own pages zeroed, and the file cut before the last copy's own",
+     [](Damaged& damaged, const Fixture& fixture) {
+       for (const std::size_t page : DigestsAlone(fixture, '\x01')) damaged.Fill(page, [] { return '\0'; });
+       damaged.CutAt(DigestsAlone(fixture, '\x7f').front());
+     }},
+    {"the first leaf and the last page zeroed",
+     [](Damaged& damaged, const Fixture& fixture) {
+       damaged.Fill(fixture.map.leaves.front() - 1, [] { return '\0'; });
+       damaged.Fill(damaged.Pages() - 1, [] { return '\0'; });
+     }},
+    {"two neighbouring leaves swapped",
+     [](Damaged& damaged, const Fixture& fixture) {
+       const std::size_t leaf = fixture.map.leaves.at(fixture.map.leaves.size() / 2);
+       damaged.Swap(leaf - 1, leaf);
+     }},
+    {"the root swapped with a leaf",
+     [](Damaged& damaged, const Fixture& fixture) {
+       damaged.Swap(fixture.map.root - 1, fixture.map.leaves.at(fixture.map.leaves.size() / 2) - 1);
+     }},
+    {"a leaf written over the root",
+     [](Damaged& damaged, const Fixture& fixture) {
+       damaged.Put(fixture.map.root - 1, fixture.map.leaves.at(fixture.map.leaves.size() / 2) - 1);
+     }},
+    {"a byte changed in both copies' digests of the same rows",
+     [](Damaged& damaged, const Fixture& fixture) {
+       for (const std::string& key : DigestKeys(fixture)) {
+         if (!key.ends_with("0002")) continue;
+         const std::size_t at = (fixture.places.at(key).valueBegin + fixture.places.at(key).valueEnd) / 2;
+         damaged.Set(at, static_cast<char>(damaged.bytes[at] ^ 0x20));
+       }
+     }},
+    {"every digest of both copies zeroed in place",
+     [](Damaged& damaged, const Fixture& fixture) {
+       for (const std::string& key : DigestKeys(fixture)) {
+         const RowPlace& place = fixture.places.at(key);
+         for (std::size_t at = place.valueBegin; at < place.valueEnd; ++at) damaged.Set(at, '\0');
+       }
+     }},
+};
+
+TEST_F(StartCheck, DamageToTheDigestsOrToWherePagesLieCostsNoValueWhoseRowIsStillWholeAndIsToldOnlyWhereOneWasLost) {
+  const Fixture& fixture = Finished();
+  for (const Harm& harm : kHarms) {
+    Damaged damaged(fixture.bytes, kPageSize);
+    harm.apply(damaged, fixture);
+    const Start start = StartOn(folder / "player", damaged.bytes);
+    const std::vector<std::string> changed = Changed(start.kept, {&fixture.whole});
+    EXPECT_TRUE(changed.empty()) << harm.name << ": " << changed.size() << " changed, the first " << changed.front();
+    std::size_t lost = 0, lostWhole = 0;
+    for (const auto& [key, value] : fixture.whole) {
+      if (start.kept.contains(key)) continue;
+      ++lost;
+      lostWhole += damaged.StillWhole(fixture.places.at(key));
+    }
+    EXPECT_EQ(lostWhole, 0U) << harm.name << ": values lost, though their rows are whole";
+    EXPECT_EQ(start.told, lost > 0) << harm.name << ": " << lost << " values lost";
+    EXPECT_TRUE(start.coinsStick) << harm.name;
+    std::cout << harm.name << ": " << lost << " values lost, " << lostWhole << " of them whole, "
+              << (start.told ? "told" : "not told") << "\n";
+  }
+}
+
 /// The commit of a start after a finished save: many values change, many are added, and the coins go up.
 void CommitMuch() {
   for (const auto& [key, value] : Store::Values(Store::All())) {
@@ -307,7 +409,7 @@ TEST_F(StartCheck, ASaveOfAnOlderVersionIsCleanedAtItsFirstStartSoThatNoOldCoinC
   WriteValues(file, Numbered(1500));
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
-  Exec(db, "PRAGMA secure_delete = OFF; PRAGMA user_version = 0; DELETE FROM prefs WHERE key GLOB '?store digests'");
+  Exec(db, "PRAGMA secure_delete = OFF; PRAGMA user_version = 0; DELETE FROM prefs WHERE key GLOB '?store *'");
   std::set<int> held;
   int coins = 0;
   for (int round = 1; round <= 30; ++round) {
@@ -343,6 +445,61 @@ TEST_F(StartCheck, ASaveOfAnOlderVersionIsCleanedAtItsFirstStartSoThatNoOldCoinC
     Store::Open(copy);
     EXPECT_EQ(Store::GetInt("CoinCountSave", coins), coins) << "page " << page << " lost";
     Store::Close();
+  }
+}
+
+/// Gives the file the digests as the version before kept them: three bytes of each, in two rows that go on in overflow
+/// pages and have no check of their own, made here from the rows of digests that this version wrote.
+void WriteAsThePreviousVersion(const fs::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* rows = nullptr;
+  sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key GLOB '\x01store check *'", -1, &rows, nullptr);
+  std::string older;
+  while (sqlite3_step(rows) == SQLITE_ROW) {
+    const std::string share(static_cast<const char*>(sqlite3_column_blob(rows, 0)), sqlite3_column_bytes(rows, 0));
+    // After the share's place, tag and count, four bytes a digest; then the checksum.
+    for (std::size_t at = 11; at + 4 < share.size(); at += 4) older += share.substr(at + 1, 3);
+  }
+  sqlite3_finalize(rows);
+  Exec(db, "DELETE FROM prefs WHERE key GLOB '?store check *'");
+  sqlite3_stmt* put = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES (?, ?)", -1, &put, nullptr);
+  for (const char* key : {"\x01store digests", "\x7fstore digests"}) {
+    sqlite3_bind_text(put, 1, key, -1, SQLITE_STATIC);
+    sqlite3_bind_text(put, 2, older.data(), static_cast<int>(older.size()), SQLITE_STATIC);
+    sqlite3_step(put);
+    sqlite3_reset(put);
+  }
+  sqlite3_finalize(put);
+  sqlite3_close(db);
+}
+
+TEST_F(StartCheck, ASaveOfThePreviousVersionOpensWholeAndUntoldAlsoWhereTheOverflowPagesOfItsDigestsAreZeroed) {
+  const Fixture& fixture = Finished();
+  for (const bool zeroed : {false, true}) {
+    const fs::path file = folder / (zeroed ? "zeroed" : "whole") / "save.db";
+    fs::create_directories(file.parent_path());
+    Put(file, fixture.bytes);
+    WriteAsThePreviousVersion(file);
+    const PageMap map = MapPages(file);
+    ASSERT_EQ(map.pagesOf.at("\x01store digests").size(), 2U) << "each copy goes on in one overflow page";
+    if (zeroed) {
+      std::string bytes = BytesOf(file);
+      for (const char* key : {"\x01store digests", "\x7fstore digests"}) {
+        std::fill_n(bytes.begin() + (map.pagesOf.at(key).back() - 1) * kPageSize, kPageSize, '\0');
+      }
+      Put(file, bytes);
+    }
+    Store::Open(file);
+    EXPECT_EQ(Store::All(), fixture.whole) << zeroed;
+    EXPECT_FALSE(Store::TroubledAtOpen()) << zeroed;
+    Store::Close();
+    // Its digests were written again in this version's form, which the next start reads.
+    const PageMap again = MapPages(file);
+    EXPECT_FALSE(again.pagesOf.contains("\x01store digests")) << zeroed;
+    EXPECT_TRUE(again.pagesOf.contains(std::string(SaveDigest::kCopies[0]) + "0000")) << zeroed;
+    EXPECT_EQ(StoreFile(file).ReadAll(), fixture.whole) << zeroed;
   }
 }
 
