@@ -79,24 +79,28 @@ static mode_t ModeOf(int flags, va_list arguments) {
   return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
 }
 
+typedef int (*OpenCall)(const char*, int, ...);
+
+static int OpenThrough(const char* symbol, OpenCall* next, const char* path, int flags, mode_t mode) {
+  if (!*next) *next = (OpenCall)dlsym(RTLD_NEXT, symbol);
+  if (OpenFails(path, flags)) return Refuse();
+  return (*next)(path, flags, mode);
+}
+
 int open(const char* path, int flags, ...) {
-  static int (*next)(const char*, int, ...);
-  if (!next) next = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open");
+  static OpenCall next;
   va_list arguments;
   va_start(arguments, flags);
   const mode_t mode = ModeOf(flags, arguments);
   va_end(arguments);
-  if (OpenFails(path, flags)) return Refuse();
-  return next(path, flags, mode);
+  return OpenThrough("open", &next, path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
-  static int (*next)(const char*, int, ...);
-  if (!next) next = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open64");
+  static OpenCall next;
   va_list arguments;
   va_start(arguments, flags);
   const mode_t mode = ModeOf(flags, arguments);
   va_end(arguments);
-  if (OpenFails(path, flags)) return Refuse();
-  return next(path, flags, mode);
+  return OpenThrough("open64", &next, path, flags, mode);
 }
